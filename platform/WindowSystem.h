@@ -179,12 +179,14 @@ class WindowSystem {
   void postScreenChange(std::function<void(bool activatedSince)> change);
   // A real screen's window manager gave a top-level window the keyboard (a click on its
   // frame, say): the window becomes the active one, when it is shown and takes input, and
-  // takes the keyboard as every window that becomes active does.
+  // takes the keyboard as every window that becomes active does. 0: the keyboard went to
+  // none of the program's windows (another program's), which changes nothing else.
   void followScreenFocus(WindowHandle top);
   // A real screen's window manager minimized a shown top-level window (its frame's button, a
   // task bar) or showed it again: minimized, the window leaves the keyboard and the
   // activation as it does when the program minimizes it; shown again, it is restored without
-  // taking the activation, which the window manager's focus gives.
+  // taking the activation, which the window manager's focus gives. A box minimized while the
+  // user is at a window it disables comes back at once (bringForwardWhatDisables).
   void followScreenIconic(WindowHandle top, bool iconic);
   // Waits for a message of the window (0: any) in the range (0, 0: any);
   // false for the quit message. When nothing will ever come, the quit
@@ -242,11 +244,11 @@ class WindowSystem {
   // that order among themselves, the others keep their places; owned windows
   // stay above their owners.
   void followScreenStacking(const std::vector<WindowHandle>& topFirst);
-  // A real screen lost a shown top-level window: another program destroyed it, or took it
-  // off the screen without iconifying it. The window is told (the screen-lost message,
-  // posted as the close button's command is), and closed as its close button would close
-  // it unless its procedure does otherwise; a window that stays shown comes back on the
-  // screen.
+  // A real screen lost a shown top-level window, minimized or not: another program destroyed
+  // it, or took it off the screen without iconifying it. The window is told (the screen-lost
+  // message, posted as the close button's command is), and closed as its close button would
+  // close it unless its procedure does otherwise; a window that stays shown comes back on the
+  // screen, a minimized one restored (the screen has no icon of it left to restore it from).
   void followScreenLoss(WindowHandle window, ScreenLoss how);
 
   // State.
@@ -407,7 +409,7 @@ class WindowSystem {
   void uncover(Window* window, const Box& rect);
   void activateNextAfter(WindowHandle window);
   void restoreFromIconic(WindowHandle window);
-  // The box a disabled top-level window waits on (an enabled window it owns) comes forward.
+  // The box a disabled top-level window waits on comes forward.
   void bringForwardWhatDisables(WindowHandle top);
   // The screen's changes waiting in the queue learn that the program made a window active
   // while no entry posted before them was handled since they were posted.
@@ -440,6 +442,10 @@ class WindowSystem {
   // The window setFocus gives the keyboard while it activates that window's top-level
   // window: the keyboard's rule leaves it to setFocus.
   WindowHandle focusArriving_ = 0;
+  // The top-level window the user was last at, as far as the program can tell: the one a
+  // real screen last gave its keyboard, or the one the user last pressed a button in (0:
+  // none of the program's).
+  WindowHandle userAt_ = 0;
   WindowHandle capture_ = 0;
   Point pointer_;
   std::uintptr_t cursor_ = 0;

@@ -207,6 +207,7 @@ void WindowSystem::followScreenGeometry(WindowHandle window, const Box& clientOn
 void WindowSystem::followScreenLoss(WindowHandle window, ScreenLoss how) {
   Window* w = find(window);
   if (w == nullptr || w->isChild()) return;
+  if (w->iconic) restoreFromIconic(window);
   postMessage(window, kMsgScreenLost, std::uintptr_t(how), 0);
 }
 

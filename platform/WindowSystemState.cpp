@@ -71,28 +71,42 @@ void WindowSystem::restoreFromIconic(WindowHandle window) {
 }
 
 // The window manager's minimize is the user's, as the program's own is made; its restore
-// (a task bar's) gives no activation of its own: the window manager's focus report does.
+// (a task bar's) gives no activation of its own: the window manager's focus report does. A
+// window manager carries a minimize out a moment after it is asked, and the user may come
+// back to a window the box disables in that moment (a click, a task bar's activation): the
+// box minimized while the user is at that window, the program taking no input, comes back at
+// once, as it does when the user comes back after the minimize.
 void WindowSystem::followScreenIconic(WindowHandle top, bool iconic) {
   Window* w = find(top);
   if (w == nullptr || w->isChild() || !w->shown() || w->iconic == iconic) return;
-  if (iconic)
-    showWindow(top, kShowMinimize);
-  else
+  if (!iconic) {
     restoreFromIconic(top);
+    return;
+  }
+  showWindow(top, kShowMinimize);
+  const WindowHandle at = userAt_;
+  if (active_ == 0 && isVisible(at) && !isIconic(at) && !isEnabled(at)) bringForwardWhatDisables(at);
 }
 
 // The user went back to a window a box disables (the window manager focused it, or the user
-// clicked it): the box it waits on comes forward, shown again when it was minimized on its
-// own, so that the user is never left before a window that takes no input with no box in
-// sight.
+// clicked it): the box comes forward, shown again when it was minimized on its own, so that
+// the user is never left before a window that takes no input with no box in sight. The box
+// (an owned window that takes input, not a popup: a menu, a tip) is the window's own when it
+// owns one (the innermost of a box over a box); else the topmost, whoever owns it (a box of
+// the main window, which disables the results window too).
 void WindowSystem::bringForwardWhatDisables(WindowHandle top) {
+  WindowHandle found = 0;
   for (WindowHandle box : topLevels_) {
+    if (box == top || owner(box) == 0 || (style(box) & kStylePopup) || !isVisible(box) || !isEnabled(box)) continue;
     bool owned = false;
     for (WindowHandle o = owner(box); o != 0 && !owned; o = owner(o)) owned = o == top;
-    if (!owned || !isVisible(box) || !isEnabled(box)) continue;
-    showWindow(box, isIconic(box) ? kShowRestore : kShowNormal);
-    return;
+    if (owned) {
+      found = box;
+      break;
+    }
+    if (found == 0) found = box;
   }
+  if (found != 0) showWindow(found, isIconic(found) ? kShowRestore : kShowNormal);
 }
 
 bool WindowSystem::isVisible(WindowHandle window) const {

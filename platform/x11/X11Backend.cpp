@@ -209,6 +209,10 @@ void X11Backend::present(WindowSystem& system) {
   for (auto top = tops.rbegin(); top != tops.rend(); ++top) mapWindow(system, *top);
   restack(system);
   askActivation(system);
+  // The iconify requests read before this pass held its activations, which answer what the
+  // user did before them; one the window manager has not carried out by the next pass (one
+  // that never reached it) holds no more.
+  forgetIconifyRequests();
   noteDestroyed();
   for (const WindowHandle window : tops) putImage(system, window);
   holdPointer(system);

@@ -103,6 +103,9 @@ class X11Backend : public WindowBackend {
   // The window manager's state of a window (WM_STATE), -1 when it has none.
   long wmStateOf(unsigned long xWindow) const;
   bool iconifyAsked(WindowHandle window);
+  // The iconify requests read are forgotten: the user acted since, the window manager gave
+  // the keyboard, or the program made its pass.
+  void forgetIconifyRequests();
   // The child of the root that holds an X window (its window manager's frame).
   unsigned long frameOf(unsigned long xWindow) const;
   // The server's pointer grab follows the capture of a shown popup.

@@ -157,8 +157,10 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
         loseWindow(system, gone, ScreenLoss::kDestroyed);
       break;
     case PropertyNotify:
-      // The window manager says what it made of an unmap, or lets the window go.
-      if (window != 0 && event.xproperty.atom == state_->wmState && state_->windows[window].unmapped)
+      // The window manager says what it made of an unmap, or lets the window go: one it
+      // unmapped, or one it iconified, which another program may withdraw from there.
+      if (window != 0 && event.xproperty.atom == state_->wmState &&
+          (state_->windows[window].unmapped || state_->windows[window].iconic))
         settleUnmap(system, window);
       break;
     case FocusIn:

@@ -45,7 +45,10 @@
 
 namespace plat {
 
-void X11Backend::noteUserInput(unsigned long time) { state_->userTime = Time(time); }
+void X11Backend::noteUserInput(unsigned long time) {
+  state_->userTime = Time(time);
+  forgetIconifyRequests();
+}
 
 void X11Backend::tellUserTime(WindowHandle window, unsigned long time) {
   State::Shown& x = state_->windows[window];
@@ -107,6 +110,7 @@ void X11Backend::keyboardStayed(WindowSystem& system, WindowHandle keyWindow) {
 // The window manager put the keyboard in the window: the screen has it active now, and the
 // program follows in order with the input around the report.
 void X11Backend::postFocusReport(WindowSystem& system, WindowHandle window) {
+  forgetIconifyRequests();
   state_->activeOnScreen = window;
   state_->activeAtReport = system.activeWindow();
   ++state_->reportsWaiting;

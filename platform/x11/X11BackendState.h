@@ -105,7 +105,8 @@ struct X11Backend::State {
     // (WM_STATE) whether that was an iconify.
     bool unmapped = false;
     // Another program (a task bar) asked the window manager to iconify the window since
-    // it was last mapped.
+    // it was last mapped, the user's last input, the window manager's last focus and the
+    // program's last pass.
     bool iconifyAsked = false;
     // The window manager iconified the window (the server has it unmapped): the program's map
     // shows it again. Until the window system has learnt of it (`iconicLearnt`), the window

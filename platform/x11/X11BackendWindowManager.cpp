@@ -46,19 +46,35 @@ Bool findIconifyRequest(Display*, XEvent* event, XPointer argument) {
 
 }  // namespace
 
-// Whether the window was iconified, or asked to be by another program, since it was last
-// mapped: told by its window manager's state, a request read already, or one the server
-// has sent and the program has yet to read.
+// Whether the window was iconified since it was last mapped, as its window manager's state
+// tells of a window the server has unmapped (a WM_STATE another program wrote on a window
+// still mapped is no iconify), or asked to be by another program since the user's last
+// input, the window manager's last focus and the program's last pass: a request read
+// already, or one the server has sent and the program has yet to read.
 bool X11Backend::iconifyAsked(WindowHandle window) {
   const State::Shown& x = state_->windows[window];
+  if (x.iconifyAsked) return true;
   // The state of a window the program maps back from the iconic one is out of date until
   // the window manager has read the map.
-  if (x.iconifyAsked || (!x.comingBack && wmStateOf(x.xWindow) == IconicState)) return true;
+  if (!x.comingBack && wmStateOf(x.xWindow) == IconicState) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(state_->display, x.xWindow, &attributes) && attributes.map_state == IsUnmapped)
+      return true;
+  }
   XSync(state_->display, False);
   IconifyScan scan{Window(x.xWindow), state_->changeState, false};
   XEvent event;
   XCheckIfEvent(state_->display, &event, findIconifyRequest, reinterpret_cast<XPointer>(&scan));
   return scan.found;
+}
+
+// A request to iconify a window that the program read is older than the user's input and
+// the window manager's focus read after it, and than the program's pass after it: an
+// activation the program asks in answer to those answers something newer. A window manager
+// that did not carry the request out by then (it never reached one, or it declined) holds
+// nothing of the program's back.
+void X11Backend::forgetIconifyRequests() {
+  for (auto& entry : state_->windows) entry.second.iconifyAsked = false;
 }
 
 namespace {
@@ -286,9 +302,10 @@ void X11Backend::settleUnmap(WindowSystem& system, WindowHandle window) {
 // own map (ICCCM's way from the iconic state back to the normal one) shows it again once the
 // program restores it; nothing is unmapped meanwhile, which would withdraw it. The window
 // manager chooses the window that takes the keyboard in its place, and tells it: the
-// program asks no activation for the window it makes active in its place. Shown again by
-// the window manager, the window is mapped as the server has it, and waits for the window
-// manager's focus.
+// program asks no activation for the window it makes active in its place. A box the window
+// system brings back at once (the user was at a window it disables) is mapped again and
+// asked for as any window shown again. Shown again by the window manager, the window is
+// mapped as the server has it, and waits for the window manager's focus.
 void X11Backend::followIconic(WindowSystem& system, WindowHandle window, bool iconic) {
   State::Shown& x = state_->windows[window];
   x.iconic = iconic;
@@ -301,19 +318,23 @@ void X11Backend::followIconic(WindowSystem& system, WindowHandle window, bool ic
   system.postScreenChange([this, &system, window, iconic](bool) {
     auto found = state_->windows.find(window);
     if (found == state_->windows.end() || !system.isWindow(window)) return;
+    // The window manager reports no focus leaving the program: the server tells whether the
+    // user went to another program's window since its last report.
+    if (iconic && !keyboardInProgram()) system.followScreenFocus(0);
     system.followScreenIconic(window, iconic);
     found->second.iconicLearnt = true;
-    if (iconic) state_->activeOnScreen = system.activeWindow();
+    if (iconic) state_->activeOnScreen = system.activeWindow() == window ? 0 : system.activeWindow();
   });
 }
 
 // A window lost to another program is forgotten as the screen had it, and the window
-// system told when the window was shown: the program closes it, or shows it anew. The
-// server's focus, when the window had it, is given again to the window the program makes
-// active in its place.
+// system told when the window was shown or iconified: the program closes it, or shows it
+// anew. The server's focus, when the window had it, is given again to the window the
+// program makes active in its place.
 void X11Backend::loseWindow(WindowSystem& system, WindowHandle window, ScreenLoss how) {
   State::Shown& x = state_->windows[window];
-  const bool shown = x.mapped;
+  // A window the window manager iconified is shown, as far as the program is concerned.
+  const bool shown = x.mapped || x.iconic;
   noteFocusTakenAway(window);
   if (state_->grabbing == x.xWindow) state_->grabbing = 0;
   forgetStacking(window);
@@ -323,6 +344,7 @@ void X11Backend::loseWindow(WindowSystem& system, WindowHandle window, ScreenLos
   } else {
     x.mapped = false;
     x.unmapped = false;
+    x.iconic = false;
   }
   if (shown) system.followScreenLoss(window, how);
 }

@@ -306,6 +306,19 @@ class HlvDesktopTest : public ::testing::Test {
     ASSERT_TRUE(desktop().click(s.x, s.y))
         << "the server held back the click at " << p.x << "," << p.y << " in \"" << w.title << "\"";
   }
+  // A click on the window where the box given does not cover it (nor would, back on the
+  // screen where it stood).
+  void clickBeside(const XDesktop::Shown& w, const plat::Box& box) {
+    const plat::Box& c = w.client;
+    const plat::Point corners[] = {
+        {c.left + 8, c.bottom - 8}, {c.right - 8, c.bottom - 8}, {c.right - 8, c.top + 8}, {c.left + 8, c.top + 8}};
+    for (const plat::Point p : corners) {
+      if (p.x >= box.left && p.x < box.right && p.y >= box.top && p.y < box.bottom) continue;
+      ASSERT_TRUE(desktop().click(p.x, p.y)) << "the server held back the click in \"" << w.title << "\"";
+      return;
+    }
+    FAIL() << "the box covers every corner of \"" << w.title << "\"";
+  }
   // A click on a window under a modal one: the modal one stays, or is brought back, on
   // top with the keyboard (what the click must not cause is checked later).
   ::testing::AssertionResult clickBehind(const XDesktop::Shown& w, plat::Point p, const std::string& modal) {

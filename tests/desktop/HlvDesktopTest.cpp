@@ -2186,21 +2186,29 @@ TEST_F(HlvUnderMetacityTest, ABoxMinimizedAloneComesBackWhenItsOwnerIsActivated)
   Display* other = desktop().display();
   desktop().key(XK_o, {XK_Control_L});
   ASSERT_TRUE(waitForWindow(openBox)) << "Ctrl+O showed no Open box; shown:" << shownTitles();
+  const auto drawnWithin = [&](const char* title) {
+    std::optional<XDesktop::Shown> found;
+    XDesktop::waitFor([&] { return (found = drawn(title)).has_value(); }, kStepMs);
+    return found;
+  };
   for (const bool clicked : {false, true}) {
     SCOPED_TRACE(clicked ? "a click on the main window" : "the main window activated by a task bar");
-    const std::optional<XDesktop::Shown> box = desktop().findWindow(openBox);
+    const std::optional<XDesktop::Shown> box = drawnWithin(openBox);
     ASSERT_TRUE(box) << "the Open box is not shown; shown:" << shownTitles();
     // Minimized, the box may come back at once: the window manager may give the keyboard
-    // to the main window in its place, which is the user's return to the window the box
-    // disables. Either way it is back once the user goes to the main window.
+    // to the main window in its place, or the main window may have it still, which is the
+    // user's return to the window the box disables. Either way it is back once the user goes
+    // to the main window, also when the window manager carries the minimize out only after
+    // the user went back (metacity does once it is idle, which may be after the letters
+    // typed into the box come back): the box then leaves and comes back by itself.
     XIconifyWindow(other, box->window, DefaultScreen(other));
     XSync(other, False);
     ASSERT_TRUE(desktop().windowManagerCaughtUp()) << "the window manager did not answer";
     if (clicked)
-      clickIn(*main, kPanelBackground);
+      clickBeside(*main, box->outer);
     else
       bringBack(main->window);
-    if (!XDesktop::waitFor([&] { return drawn(openBox).has_value(); }, kStepMs)) {
+    if (!drawnWithin(openBox)) {
       shot(std::string("box-minimized-alone-") + (clicked ? "clicked" : "activated"));
       FAIL() << "the Open box did not come back; shown:" << shownTitles();
     }

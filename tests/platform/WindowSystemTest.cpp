@@ -1170,12 +1170,102 @@ TEST_F(WindowSystemTest, AWindowMadeActiveAsAnotherGoesTakesTheKeyboardWhereItLa
 }
 
 // A box minimized alone (a task bar's minimize) leaves the windows it disables deaf: the
-// user's return to one of them, by the window manager's focus or a click, brings the box
-// back with the keyboard. So it does a box left behind another window the user went to,
-// shown but no longer the active one, and of a box over a box, the innermost, which
-// disables the other.
+// user's return to one of them (its owner, or another window it disables: the results window
+// of the owner), by the window manager's focus, a click, or the window manager showing that
+// window again and focusing it, brings the box back with the keyboard. The window manager
+// carries a minimize out a moment after it is asked: the return may reach the program before
+// the minimize, and the box comes back all the same.
 TEST_F(WindowSystemTest, ABoxMinimizedAloneComesBackWhenTheUserGoesBackToAWindowItDisables) {
+  enum Return { kFocused, kClicked, kShownAgainAndFocused };
+  const std::pair<Return, const char*> returns[] = {{kFocused, "focused by the window manager"},
+                                                    {kClicked, "clicked"},
+                                                    {kShownAgainAndFocused, "shown again and focused by it"}};
+  const std::pair<bool, const char*> whereTo[] = {{false, "its owner"}, {true, "another window it disables"}};
+  const std::pair<bool, const char*> orders[] = {{false, "after the minimize"}, {true, "before the minimize"}};
+  constexpr std::uint32_t kBox = kStyleClipChildren | kStyleVisible;
+  for (const auto& ret : returns) {
+    for (const auto& where : whereTo) {
+      for (const auto& order : orders) {
+        SCOPED_TRACE(std::string(where.second) + " " + ret.second + " " + order.second);
+        const WindowHandle owner = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+        const WindowHandle results = makeTop(0, 150, 100, 100, kPlainTop | kStyleVisible, owner);
+        const WindowHandle box = makeTop(200, 0, 100, 100, kBox, owner);
+        const WindowHandle boxField = makeChild(box, 10, 10, 50, 20);
+        ws().setFocus(boxField);
+        ws().enableWindow(owner, false);
+        ws().enableWindow(results, false);
+        const WindowHandle back = where.first ? results : owner;
+        if (ret.first == kShownAgainAndFocused) ws().followScreenIconic(back, true);
+        const auto goBack = [&] {
+          if (ret.first == kClicked) {
+            const Box at = ws().windowRect(back);
+            click(at.left + 20, at.top + 20);
+            ws().dispatchPending();
+            return;
+          }
+          if (ret.first == kShownAgainAndFocused) ws().followScreenIconic(back, false);
+          ws().followScreenFocus(back);
+        };
+        if (order.first) goBack();
+        ws().followScreenIconic(box, true);
+        if (!order.first) {
+          ASSERT_TRUE(ws().isIconic(box));
+          EXPECT_NE(ws().focus(), boxField);
+          goBack();
+        }
+        EXPECT_FALSE(ws().isIconic(box));
+        EXPECT_EQ(ws().activeWindow(), box);
+        EXPECT_EQ(ws().focus(), boxField);
+        for (const WindowHandle top : {box, results, owner}) ws().destroyWindow(top);
+      }
+    }
+  }
+}
+
+// What comes forward as the user clicks a window a box disables is the box, not a tip (a
+// popup) the window shows over it.
+TEST_F(WindowSystemTest, TheBoxComesForwardForAClickOnAWindowItDisablesNotATip) {
+  const WindowHandle owner = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+  const WindowHandle box = makeTop(200, 0, 100, 100, kStyleClipChildren | kStyleVisible, owner);
+  const WindowHandle tip = makeTop(200, 120, 40, 20, kPlainTop, owner);
+  ws().showWindow(tip, kShowNoActivate);
+  ws().enableWindow(owner, false);
+  ws().setActiveWindow(0);
+  click(20, 20);
+  ws().dispatchPending();
+  EXPECT_EQ(ws().activeWindow(), box);
+}
+
+// A box the window manager minimizes alone stays minimized when the user is not at a window
+// it disables: in the box itself, or gone to another program since going back to the owner.
+TEST_F(WindowSystemTest, ABoxMinimizedAloneStaysSoWhileTheUserIsNotAtAWindowItDisables) {
+  const std::pair<bool, const char*> cases[] = {{false, "the user in the box"},
+                                                {true, "the user gone to another program from its owner"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second);
+    const WindowHandle owner = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+    const WindowHandle box = makeTop(200, 0, 100, 100, kStyleClipChildren | kStyleVisible, owner);
+    ws().enableWindow(owner, false);
+    if (c.first) {
+      ws().followScreenFocus(owner);
+      ws().followScreenFocus(0);
+    } else {
+      ws().followScreenFocus(box);
+    }
+    ws().followScreenIconic(box, true);
+    EXPECT_TRUE(ws().isIconic(box));
+    EXPECT_EQ(ws().activeWindow(), 0u);
+    ws().destroyWindow(box);
+    ws().destroyWindow(owner);
+  }
+}
+
+// A box out of the user's sight (minimized alone, left behind another window the user went
+// to, or under a box of its own behind it) comes forward with the keyboard, the innermost
+// box, as the user goes back to its owner by the window manager's focus or a click.
+TEST_F(WindowSystemTest, ABoxOutOfSightComesForwardWhenTheUserGoesBackToItsOwner) {
   enum Away { kMinimizedAlone, kBehindAnotherWindow, kUnderABoxOfItsOwn };
+  constexpr std::uint32_t kBox = kStyleClipChildren | kStyleVisible;
   const std::pair<Away, const char*> boxes[] = {{kMinimizedAlone, "the box minimized alone"},
                                                 {kBehindAnotherWindow, "the box behind another window"},
                                                 {kUnderABoxOfItsOwn, "a box over the box, behind another window"}};
@@ -1185,13 +1275,13 @@ TEST_F(WindowSystemTest, ABoxMinimizedAloneComesBackWhenTheUserGoesBackToAWindow
                    (clicked ? ", a click on the owner" : ", the owner focused by the window manager"));
       const WindowHandle owner = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
       const WindowHandle other = b.first == kMinimizedAlone ? 0 : makeTop(0, 200, 100, 100, kPlainTop | kStyleVisible);
-      const WindowHandle box = makeTop(200, 0, 100, 100, kPlainTop | kStyleVisible, owner);
+      const WindowHandle box = makeTop(200, 0, 100, 100, kBox, owner);
       WindowHandle boxField = makeChild(box, 10, 10, 50, 20);
       WindowHandle innermost = box;
       ws().setFocus(boxField);
       ws().enableWindow(owner, false);
       if (b.first == kUnderABoxOfItsOwn) {
-        innermost = makeTop(250, 50, 100, 100, kPlainTop | kStyleVisible, box);
+        innermost = makeTop(250, 50, 100, 100, kBox, box);
         boxField = makeChild(innermost, 10, 10, 50, 20);
         ws().setFocus(boxField);
         ws().enableWindow(box, false);
@@ -1216,6 +1306,36 @@ TEST_F(WindowSystemTest, ABoxMinimizedAloneComesBackWhenTheUserGoesBackToAWindow
       EXPECT_EQ(ws().topLevelWindows().front(), innermost) << "the box did not come forward";
       for (const WindowHandle w : {innermost, box, other, owner}) ws().destroyWindow(w);
     }
+  }
+}
+
+// A window a real screen lost while it was minimized (another program destroyed it, or took
+// it off the screen) is told as one lost while shown; one that stays (its close asked a
+// question the user cancelled) is no longer minimized: the screen has no icon of it left to
+// restore it from.
+TEST_F(WindowSystemTest, AWindowLostWhileMinimizedIsToldAndStaysRestored) {
+  static std::vector<std::uintptr_t> losses;
+  ws().registerClass({"Stays", 0, [](WindowHandle w, unsigned m, std::uintptr_t wp, std::intptr_t lp) -> std::intptr_t {
+                        if (m != kMsgScreenLost) return windowSystem().defaultProcedure(w, m, wp, lp);
+                        losses.push_back(wp);
+                        return 0;
+                      }});
+  for (const ScreenLoss how : {ScreenLoss::kDestroyed, ScreenLoss::kWithdrawn}) {
+    SCOPED_TRACE(how == ScreenLoss::kDestroyed ? "destroyed" : "withdrawn");
+    losses.clear();
+    CreateWindowParams params;
+    params.className = "Stays";
+    params.style = kStyleCaption | kStyleVisible;
+    params.width = params.height = 100;
+    const WindowHandle main = ws().createWindow(params);
+    ws().followScreenIconic(main, true);
+    ASSERT_TRUE(ws().isIconic(main));
+    ws().followScreenLoss(main, how);
+    ws().dispatchPending();
+    EXPECT_EQ(losses, std::vector<std::uintptr_t>{std::uintptr_t(how)});
+    EXPECT_TRUE(ws().isVisible(main));
+    EXPECT_FALSE(ws().isIconic(main));
+    ws().destroyWindow(main);
   }
 }
 

@@ -104,8 +104,10 @@ void WindowManagerFixture::keep(XPointer self, XRecordInterceptData* data) {
     } else if (request.opcode == X_SendEvent && size >= sz_xSendEventReq) {
       const auto sent = readAt<xSendEventReq>(bytes, 0);
       if ((sent.event.u.u.type & 0x7f) == ClientMessage) {
-        request.atom = sent.event.u.clientMessage.u.l.type;
+        const auto& items = sent.event.u.clientMessage.u.l;
+        request.atom = items.type;
         request.messageWindow = sent.event.u.clientMessage.window;
+        request.items = {items.longs0, items.longs1, items.longs2, items.longs3, items.longs4};
       }
     }
     manager->requests_.push_back(request);
@@ -136,6 +138,11 @@ void WindowManagerFixture::serve() {
       case MapRequest:
         manage(event.xmaprequest.window);
         break;
+      case ClientMessage:
+        if (event.xclient.message_type == XInternAtom(display_, "WM_CHANGE_STATE", False) &&
+            event.xclient.data.l[0] == IconicState)
+          iconify(event.xclient.window);
+        break;
       case ConfigureRequest: {
         const XConfigureRequestEvent& asked = event.xconfigurerequest;
         const auto framed = frames_.find(asked.window);
@@ -155,7 +162,14 @@ void WindowManagerFixture::serve() {
         break;
       }
       case UnmapNotify:
-        if (event.xunmap.event != root_ && frames_.count(event.xunmap.window) != 0) letGo(event.xunmap.window, false);
+        // Its own unmap of a window it iconifies lets nothing go; a window iconified, which
+        // its program cannot unmap again, is withdrawn by the unmap ICCCM has it send the
+        // root.
+        if (iconic_.count(event.xunmap.window) != 0) {
+          if (event.xunmap.send_event && event.xunmap.event == root_) letGo(event.xunmap.window, false);
+        } else if (event.xunmap.event != root_ && frames_.count(event.xunmap.window) != 0) {
+          letGo(event.xunmap.window, false);
+        }
         break;
       case DestroyNotify:
         if (event.xdestroywindow.event != root_ && frames_.count(event.xdestroywindow.window) != 0)
@@ -182,8 +196,14 @@ void WindowManagerFixture::raiseKeptAbove() {
 }
 
 // Framed where the window stands, the frame redirecting the window's own requests to the
-// window manager too.
+// window manager too; a window iconified is mapped again in its frame.
 void WindowManagerFixture::manage(Window window) {
+  if (iconic_.erase(window) != 0) {
+    XMapWindow(display_, window);
+    XMapWindow(display_, frames_[window]);
+    setWindowManagerState(display_, window, NormalState);
+    return;
+  }
   XWindowAttributes attributes{};
   if (!XGetWindowAttributes(display_, window, &attributes)) return;
   const Window frame = XCreateSimpleWindow(display_, root_, attributes.x, attributes.y, unsigned(attributes.width),
@@ -197,11 +217,33 @@ void WindowManagerFixture::manage(Window window) {
   frames_[window] = frame;
 }
 
+// As a window manager iconifies a window: off the screen with its frame, and WM_STATE says
+// so after the unmap.
+void WindowManagerFixture::iconify(Window window) {
+  const auto framed = frames_.find(window);
+  if (framed == frames_.end() || !iconic_.insert(window).second) return;
+  XUnmapWindow(display_, window);
+  XUnmapWindow(display_, framed->second);
+  setWindowManagerState(display_, window, IconicState);
+}
+
+void WindowManagerFixture::askIconify(Window window) {
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = window;
+  request.xclient.message_type = XInternAtom(display_, "WM_CHANGE_STATE", False);
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = IconicState;
+  XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+  XSync(display_, False);
+}
+
 // A window its program unmapped is withdrawn: back on the root, without a state; one it
 // destroyed leaves its frame alone.
 void WindowManagerFixture::letGo(Window window, bool destroyed) {
   const Window frame = frames_[window];
   frames_.erase(window);
+  iconic_.erase(window);
   if (!destroyed) {
     XReparentWindow(display_, window, root_, 0, 0);
     XDeleteProperty(display_, window, XInternAtom(display_, "WM_STATE", False));
@@ -257,13 +299,17 @@ int WindowManagerFixture::focusesAsked(Window window, std::size_t since) const {
 }
 
 int WindowManagerFixture::activationsAsked(Window window, std::size_t since) const {
+  return int(activationTimesAsked(window, since).size());
+}
+
+std::vector<long> WindowManagerFixture::activationTimesAsked(Window window, std::size_t since) const {
   const Atom activeWindow = XInternAtom(display_, "_NET_ACTIVE_WINDOW", True);
-  int count = 0;
+  std::vector<long> times;
   for (std::size_t i = since; i < requests_.size(); ++i) {
     const Request& request = requests_[i];
     if (request.client == clientOf(window) && request.opcode == X_SendEvent && request.atom == activeWindow &&
-        activeWindow != None && request.messageWindow == window)
-      ++count;
+        activeWindow != None && request.messageWindow == window && request.items.size() > 1)
+      times.push_back(request.items[1]);
   }
-  return count;
+  return times;
 }

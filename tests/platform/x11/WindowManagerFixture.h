@@ -2,9 +2,10 @@
 // managers before it maps a window and what it asks of them. It holds the root's
 // redirection as every window manager does (a program's maps and restackings of its
 // top-level windows come to it as requests), names its check window as EWMH says, frames
-// each window it is asked to map (a frame of its own, WM_STATE) and maps it, lets a window
-// its program unmaps go, and gives the keyboard only where the test says: it decides
-// nothing by itself. The server's record of the requests (the RECORD extension) tells what
+// each window it is asked to map (a frame of its own, WM_STATE) and maps it, iconifies a
+// window another client asks it to (ICCCM's WM_CHANGE_STATE, as a task bar does) and maps it
+// again when its program maps it, lets a window its program unmaps go, or withdraws while
+// iconified, and gives the keyboard only where the test says: it decides nothing by itself. The server's record of the requests (the RECORD extension) tells what
 // each client asked, in the order the server carried it out: what a window carried when its
 // map was asked, and what a program asked of the window manager since a moment of the test.
 #pragma once
@@ -15,6 +16,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,9 @@ class WindowManagerFixture {
   Window checkWindow() const { return check_; }
 
   // Handles what reached the window manager so far: frames and maps each window it is
-  // asked to map, places and raises one as asked, lets go of one unmapped or destroyed.
+  // asked to map (maps again one it iconified), places and raises one as asked, iconifies
+  // one as asked (the window and its frame unmapped, then WM_STATE Iconic), lets go of one
+  // unmapped, destroyed, or withdrawn while iconified (its WM_STATE deleted).
   void serve();
   // Gives the window the keyboard, as a window manager does for a click on it.
   void focus(Window window);
@@ -41,6 +45,9 @@ class WindowManagerFixture {
   // window manager keeps a window the user set above the others: each serve raises it again
   // over any window put above it since.
   void keepAbove(Window window) { keptAbove_ = window; }
+  // Asks itself to iconify the window as a task bar asks it (WM_CHANGE_STATE to the root),
+  // which the program hears of too; carried out by the next serve().
+  void askIconify(Window window);
   // Waits until the record holds every request the server carried out before now (false
   // when it did not within the bound).
   [[nodiscard]] bool caughtUp();
@@ -58,6 +65,8 @@ class WindowManagerFixture {
   int restackingsAsked(Window window, std::size_t since) const;
   int focusesAsked(Window window, std::size_t since) const;
   int activationsAsked(Window window, std::size_t since) const;
+  // The user's times those activations carried, in the order asked.
+  std::vector<long> activationTimesAsked(Window window, std::size_t since) const;
 
  private:
   // One request of a client, as far as a window manager cares.
@@ -67,11 +76,12 @@ class WindowManagerFixture {
     int mode = 0;  // of a property change; of a configure, whether it restacks
     Window window = 0;
     Atom atom = 0;             // a property; a client message's type
-    std::vector<long> items;   // a property's 32-bit items
+    std::vector<long> items;   // a property's 32-bit items; a client message's
     Window messageWindow = 0;  // the window a client message names
   };
   static void keep(XPointer self, XRecordInterceptData* data);
   void manage(Window window);
+  void iconify(Window window);
   void letGo(Window window, bool destroyed);
   void raiseKeptAbove();
   unsigned long clientOf(Window window) const;
@@ -88,5 +98,6 @@ class WindowManagerFixture {
   unsigned long clientBits_ = 0;
   std::map<Window, Window> frames_;  // by the window framed
   Window keptAbove_ = 0;
+  std::set<Window> iconic_;  // the windows framed it iconified
   std::vector<Request> requests_;
 };

@@ -1596,18 +1596,20 @@ Time serverTimeNow(Display* display, Window window) {
 // window manager is asked to activate the owner ahead of the box's removal and of the
 // images the pass sends, so that a minimize the user makes next
 // comes after the request, not before it. It is not asked when the window manager gave the
-// owner the focus itself, nor when it iconified the owner meanwhile, or another program (a
-// task bar) asked it to, in a request the program has read or has yet to read, whether or
-// not the window manager has said so yet (the activation would bring it back), nor when
-// the user went to another program's window since the last key (the keyboard stays
-// there), unless back to the box. A request to show the owner normally is no iconify, and
-// an owner iconified and shown again since is asked for again. A focus on no window (none,
-// the pointer's, the root) is no other program's: the owner is asked for.
+// owner the focus itself, nor when it iconified the owner meanwhile (unmapped it, then said
+// so in WM_STATE), or another program (a task bar) asked it to, in a request the program has
+// read or has yet to read, whether or not the window manager has said so yet (the activation
+// would bring it back), nor when the user went to another program's window since the last
+// key (the keyboard stays there), unless back to the box. A request to show the owner
+// normally is no iconify, nor is an iconic WM_STATE another program writes on the owner still
+// mapped; an owner iconified and shown again since is asked for again. A focus on no window
+// (none, the pointer's, the root) is no other program's: the owner is asked for.
 TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsRemoval) {
   enum Before {
     kNothing,
     kOwnerFocused,
     kOwnerIconified,
+    kOwnerIconicStateWrittenWhileMapped,
     kOwnerIconifyAsked,
     kOwnerIconifyAskedAndRead,
     kOwnerIconifiedThenRestored,
@@ -1629,6 +1631,8 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
       {"destroyed", true, kNothing, true},
       {"hidden, the owner focused by the window manager first", false, kOwnerFocused, false},
       {"hidden, the owner iconified by the window manager meanwhile", false, kOwnerIconified, false},
+      {"hidden, an iconic state written by another program on the owner still mapped", false,
+       kOwnerIconicStateWrittenWhileMapped, true},
       {"hidden, the owner's iconify asked by another program meanwhile", false, kOwnerIconifyAsked, false},
       {"hidden, the owner's iconify asked by another program and read, the window manager silent yet", false,
        kOwnerIconifyAskedAndRead, false},
@@ -1682,7 +1686,11 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
     if (c.before == kOwnerFocused) {
       ASSERT_TRUE(desk.focusOnServer(owner));
     }
-    if (c.before == kOwnerIconified) setState(IconicState);
+    if (c.before == kOwnerIconified) {
+      XUnmapWindow(manager, ownerWindow);
+      setState(IconicState);
+    }
+    if (c.before == kOwnerIconicStateWrittenWhileMapped) setState(IconicState);
     if (c.before == kOwnerIconifyAsked) askState(IconicState);
     if (c.before == kOwnerIconifyAskedAndRead) {
       askState(IconicState);
@@ -2980,6 +2988,310 @@ TEST(X11BackendTest, TheUserBackToAnotherWindowOfTheProgramIsNotAskedForTheWindo
     ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
     EXPECT_EQ(desk.manager->activationsAsked(desk.x11->xWindowOf(first), before), 0)
         << "the window active before was asked for";
+  }
+}
+
+// The window manager's state of a window (WM_STATE), none when it has none.
+std::optional<long> windowManagerStateOf(Display* display, Window window) {
+  const Atom wmState = XInternAtom(display, "WM_STATE", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::optional<long> state;
+  if (XGetWindowProperty(display, window, wmState, 0, 1, False, wmState, &type, &format, &count, &after, &data) ==
+          Success &&
+      data != nullptr && format == 32 && count == 1)
+    state = long(reinterpret_cast<unsigned long*>(data)[0]);
+  if (data != nullptr) XFree(data);
+  return state;
+}
+
+bool viewable(Display* display, Window window) {
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+// The window manager minimizes a window as a task bar asks it (WM_CHANGE_STATE): the program
+// minimizes it too, and the window the window manager gives the keyboard in its place is the
+// active one. The program shows it again after the user's key: it maps it again, and asks
+// its activation in that key's time; until the window manager has read that map, the window's
+// WM_STATE still says iconic, which is no new minimize (the activation is asked all the same,
+// and the window stays shown). Minimized again and then hidden by the program, the window is
+// withdrawn: the window manager lets it go (no WM_STATE left), and the program counts it no
+// loss.
+TEST(X11BackendTest, AWindowTheWindowManagerMinimizesIsShownAgainByTheProgramOrWithdrawnWhenHidden) {
+  ManagedWindows desk;
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  Display* manager = desk.manager->display();
+  const WindowHandle main = desk.create(Box{10, 10, 110, 90});
+  const WindowHandle results = desk.create(Box{150, 10, 250, 90});
+  desk.settle();
+  const Window resultsWindow = desk.x11->xWindowOf(results);
+  ASSERT_TRUE(desk.focus(results));
+  desk.manager->askIconify(resultsWindow);
+  desk.settle();
+  ASSERT_EQ(windowManagerStateOf(manager, resultsWindow), std::optional<long>(IconicState));
+  EXPECT_TRUE(ws.isIconic(results)) << "the program did not follow the window manager's minimize";
+  ASSERT_TRUE(desk.focus(main));
+  const std::optional<unsigned long> key = desk.type(XK_h, 'H');
+  ASSERT_TRUE(key) << "the key typed was lost";
+  ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+  const std::size_t before = desk.manager->now();
+  ws.showWindow(results, kShowRestore);
+  ASSERT_EQ(ws.activeWindow(), results);
+  presentAndSync(ws);
+  ws.dispatchPending();
+  presentAndSync(ws);
+  ASSERT_EQ(windowManagerStateOf(manager, resultsWindow), std::optional<long>(IconicState))
+      << "the window manager read the map already";
+  EXPECT_FALSE(ws.isIconic(results)) << "the state the map is about to end was read as a new minimize";
+  ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+  EXPECT_EQ(desk.manager->activationTimesAsked(resultsWindow, before), std::vector<long>{long(*key)})
+      << "the window shown again was not asked for with its map, in the time of the key";
+  desk.settle();
+  ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+  EXPECT_TRUE(viewable(manager, resultsWindow)) << "the window was not mapped again";
+  EXPECT_EQ(windowManagerStateOf(manager, resultsWindow), std::optional<long>(NormalState));
+  EXPECT_EQ(desk.manager->activationsAsked(resultsWindow, before), 1) << "the window shown again was asked for again";
+  EXPECT_FALSE(ws.isIconic(results));
+  EXPECT_EQ(ws.activeWindow(), results);
+
+  desk.manager->askIconify(resultsWindow);
+  desk.settle();
+  ASSERT_TRUE(ws.isIconic(results));
+  received.clear();
+  ws.showWindow(results, kShowHide);
+  desk.settle();
+  EXPECT_EQ(windowManagerStateOf(manager, resultsWindow), std::nullopt) << "the hidden window was not withdrawn";
+  EXPECT_TRUE(std::none_of(received.begin(), received.end(), [](const Message& m) {
+    return m.number == kMsgScreenLost;
+  })) << "a loss was told";
+}
+
+// The user presses and lets go the first button at a place of the screen.
+void clickOnServer(Display* display, Point at) {
+  XTestFakeMotionEvent(display, DefaultScreen(display), at.x, at.y, CurrentTime);
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XSync(display, False);
+}
+
+// A box minimized alone by the window manager (a task bar's minimize) comes back, shown and
+// active, when the user goes back to its owner, which it disables: the window manager focuses
+// the owner, or the user clicks it. The window manager carries the minimize out a moment after
+// it is asked, and the program may read the user's return in that moment: the box comes back
+// all the same once the minimize is carried out. Either way it is mapped again and its
+// activation asked, as a window shown again.
+TEST(X11BackendTest, ABoxMinimizedAloneComesBackWhenTheUserGoesBackToItsOwnerBeforeOrAfterTheMinimize) {
+  const std::pair<bool, const char*> returns[] = {{false, "the owner focused by the window manager"},
+                                                  {true, "the owner clicked"}};
+  const std::pair<bool, const char*> orders[] = {{false, "after the minimize"},
+                                                 {true, "before the window manager carries the minimize out"}};
+  for (const auto& ret : returns) {
+    for (const auto& order : orders) {
+      SCOPED_TRACE(std::string(ret.second) + ", " + order.second);
+      ManagedWindows desk;
+      ASSERT_TRUE(desk.open());
+      WindowSystem& ws = *desk.ws;
+      const WindowHandle owner = desk.create(Box{10, 10, 210, 170});
+      const WindowHandle box = desk.create(Box{60, 60, 140, 120}, owner);
+      ws.enableWindow(owner, false);
+      desk.settle();
+      ASSERT_TRUE(desk.focus(box));
+      const Window boxWindow = desk.x11->xWindowOf(box);
+      desk.manager->askIconify(boxWindow);
+      const auto readByProgram = [&] {
+        desk.x11->takeEventsAfterSync(ws);
+        ws.dispatchPending();
+        presentAndSync(ws);
+        ws.dispatchPending();
+      };
+      if (order.first) {
+        readByProgram();
+        ASSERT_FALSE(ws.isIconic(box)) << "the window manager carried the minimize out already";
+      } else {
+        desk.settle();
+        ASSERT_TRUE(ws.isIconic(box)) << "the program did not follow the window manager's minimize";
+      }
+      // From the moment the program knows the box is to come back.
+      std::size_t back = 0;
+      ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+      if (!order.first) back = desk.manager->now();
+      if (ret.first)
+        clickOnServer(desk.manager->display(), Point{20, 150});
+      else
+        desk.manager->focus(desk.x11->xWindowOf(owner));
+      readByProgram();
+      ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+      if (order.first) back = desk.manager->now();
+      desk.settle();
+      desk.settle();
+      EXPECT_FALSE(ws.isIconic(box)) << "the box stayed minimized";
+      EXPECT_EQ(ws.activeWindow(), box);
+      EXPECT_TRUE(viewable(desk.manager->display(), boxWindow)) << "the box is not on the screen";
+      ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+      EXPECT_EQ(desk.manager->activationsAsked(boxWindow, back), 1) << "the box shown again was not asked for once";
+    }
+  }
+}
+
+// A box minimized alone by the window manager while the user is in another program's window
+// (gone there from the box's owner) stays minimized: the user is not at the window it
+// disables.
+TEST(X11BackendTest, ABoxMinimizedAloneWhileTheUserIsInAnotherProgramStaysMinimized) {
+  ManagedWindows desk;
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  const WindowHandle owner = desk.create(Box{10, 10, 210, 170});
+  const WindowHandle box = desk.create(Box{60, 60, 140, 120}, owner);
+  ws.enableWindow(owner, false);
+  desk.settle();
+  desk.manager->focus(desk.x11->xWindowOf(owner));
+  desk.settle();
+  ASSERT_EQ(ws.activeWindow(), box);
+  ASSERT_TRUE(desk.goElsewhere()) << "no other program's window";
+  desk.settle();
+  const Window boxWindow = desk.x11->xWindowOf(box);
+  desk.manager->askIconify(boxWindow);
+  desk.settle();
+  desk.settle();
+  EXPECT_TRUE(ws.isIconic(box)) << "the box came back over the other program";
+  EXPECT_FALSE(viewable(desk.manager->display(), boxWindow)) << "the box came back over the other program";
+}
+
+// A window the window manager did not minimize is no minimized window: the program asks the
+// window manager to activate it when it brings it forward (Ctrl+H for the results window),
+// and the keys go to the window the server focuses, after an iconic WM_STATE another program
+// wrote on the window still mapped, or a request to iconify it that never reached the window
+// manager (sent to the window alone), or that the window manager had not carried out when it
+// focused another window (a task bar's minimize and at once its activation of the other). A
+// request read holds the activations of the program's next pass, which answer what the user
+// did before it, unless the user's key or the window manager's focus came after it: the
+// activation then answers that, and is asked at once.
+TEST(X11BackendTest, AMinimizeThatNeverHappenedLeavesTheKeysWithTheWindowTheServerFocuses) {
+  enum Forged { kStateWritten, kRequestToTheWindow, kRequestThenAnotherFocused };
+  struct Case {
+    const char* name;
+    Forged forged;
+    bool keyAfter;  // the user's key (Ctrl+H) read after the request
+    bool atOnce;    // asked in the pass that brings the window forward
+  };
+  const Case cases[] = {
+      {"an iconic WM_STATE written on the window still mapped", kStateWritten, false, true},
+      {"a request to iconify it sent to the window alone", kRequestToTheWindow, false, false},
+      {"a request to iconify it sent to the window alone, then the user's key", kRequestToTheWindow, true, true},
+      {"a request to iconify it, the window manager focusing another window before it", kRequestThenAnotherFocused,
+       false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManagedWindows desk;
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    Display* manager = desk.manager->display();
+    const WindowHandle main = desk.create(Box{10, 10, 110, 90});
+    const WindowHandle results = desk.create(Box{150, 10, 250, 90});
+    desk.settle();
+    const Window resultsWindow = desk.x11->xWindowOf(results);
+    ASSERT_TRUE(desk.focus(c.forged == kRequestThenAnotherFocused ? results : main));
+    ASSERT_TRUE(desk.type(XK_e, 'E')) << "the key typed was lost";
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = resultsWindow;
+    request.xclient.message_type = XInternAtom(manager, "WM_CHANGE_STATE", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = IconicState;
+    if (c.forged == kStateWritten) {
+      const Atom wmState = XInternAtom(manager, "WM_STATE", False);
+      long value[2] = {IconicState, 0};
+      XChangeProperty(manager, resultsWindow, wmState, wmState, 32, PropModeReplace,
+                      reinterpret_cast<unsigned char*>(value), 2);
+    } else if (c.forged == kRequestToTheWindow) {
+      XSendEvent(manager, resultsWindow, False, NoEventMask, &request);
+    } else {
+      XSendEvent(manager, DefaultRootWindow(manager), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                 &request);
+    }
+    XSync(manager, False);
+    desk.x11->takeEventsAfterSync(ws);
+    ws.dispatchPending();
+    if (c.forged == kRequestThenAnotherFocused) {
+      // The window manager takes the request, and declines it.
+      XEvent drop;
+      while (XCheckTypedEvent(manager, ClientMessage, &drop)) {}
+      ASSERT_TRUE(desk.focus(main));
+    }
+    if (c.keyAfter) {
+      ASSERT_TRUE(desk.type(XK_h, 'H')) << "the key typed was lost";
+    }
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const std::size_t before = desk.manager->now();
+    ws.setWindowPos(results, kPlaceTop, 0, 0, 0, 0, kPosNoMove | kPosNoSize);
+    ASSERT_EQ(ws.activeWindow(), results);
+    presentAndSync(ws);
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    EXPECT_EQ(desk.manager->activationsAsked(resultsWindow, before), c.atOnce ? 1 : 0)
+        << "asked in the pass that brought the window forward";
+    desk.settle();
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const int asked = desk.manager->activationsAsked(resultsWindow, before);
+    EXPECT_EQ(asked, 1) << "the window brought forward was not asked for once";
+    // The window manager's answer: it focuses the window asked for.
+    if (asked > 0) desk.manager->focus(resultsWindow);
+    ASSERT_TRUE(desk.type(XK_m, 'M')) << "the key typed was lost";
+    Window focused = 0;
+    int revert = 0;
+    XGetInputFocus(manager, &focused, &revert);
+    EXPECT_EQ(desk.x11->xWindowOf(keyDownWindow('M')), focused) << "the key went to a window the server does not focus";
+  }
+}
+
+// A window the window manager minimized is still one the program shows: another program
+// destroying it, or taking it off the screen from there (ICCCM's withdrawal, the window
+// manager letting it go), is its loss, told as that of a window shown: the main window closed
+// as by its close button (the question to save a modified link asked), a box cancelled. The
+// window is no longer minimized, so that one its close keeps comes back on the screen.
+TEST(X11BackendTest, AWindowAnotherProgramDestroysOrWithdrawsWhileMinimizedIsLost) {
+  const std::pair<bool, const char*> windows[] = {{false, "the main window"}, {true, "a box"}};
+  const std::pair<ScreenLoss, const char*> losses[] = {{ScreenLoss::kDestroyed, "destroyed"},
+                                                       {ScreenLoss::kWithdrawn, "withdrawn"}};
+  for (const auto& which : windows) {
+    for (const auto& loss : losses) {
+      SCOPED_TRACE(std::string(which.second) + " " + loss.second);
+      ManagedWindows desk;
+      ASSERT_TRUE(desk.open());
+      WindowSystem& ws = *desk.ws;
+      const WindowHandle main = desk.create(Box{10, 10, 210, 170});
+      const WindowHandle box = which.first ? desk.create(Box{60, 60, 140, 120}, main) : 0;
+      if (which.first) ws.enableWindow(main, false);
+      desk.settle();
+      const WindowHandle lost = which.first ? box : main;
+      const Window lostWindow = desk.x11->xWindowOf(lost);
+      ASSERT_TRUE(desk.focus(lost));
+      desk.manager->askIconify(lostWindow);
+      desk.settle();
+      ASSERT_TRUE(ws.isIconic(lost)) << "the program did not follow the window manager's minimize";
+      Display* other = XOpenDisplay(desk.server.displayName().c_str());
+      ASSERT_NE(other, nullptr);
+      if (loss.first == ScreenLoss::kDestroyed)
+        XDestroyWindow(other, lostWindow);
+      else
+        XWithdrawWindow(other, lostWindow, DefaultScreen(other));
+      XSync(other, False);
+      XCloseDisplay(other);
+      desk.manager->serve();
+      handedOut.clear();
+      EXPECT_TRUE(pump(ws, desk.x11, kMsgScreenLost, kMsgScreenLost, [&] {
+        return std::any_of(handedOut.begin(), handedOut.end(), [&](const Message& m) {
+          return m.window == lost && m.wParam == std::uintptr_t(loss.first);
+        });
+      })) << "the loss was never told";
+      EXPECT_FALSE(ws.isIconic(lost));
+      if (which.first) {
+        EXPECT_FALSE(ws.isVisible(box)) << "the box was not cancelled";
+      }
+    }
   }
 }
 
