@@ -91,13 +91,14 @@ void WindowSystem::followScreenIconic(WindowHandle top, bool iconic) {
 // The user went back to a window a box disables (the window manager focused it, or the user
 // clicked it): the box comes forward, shown again when it was minimized on its own, so that
 // the user is never left before a window that takes no input with no box in sight. The box
-// (an owned window that takes input, not a popup: a menu, a tip) is the window's own when it
-// owns one (the innermost of a box over a box); else the topmost, whoever owns it (a box of
-// the main window, which disables the results window too).
+// (a window that takes input, not a popup: a menu, a tip) is the window's own when it owns
+// one (the innermost of a box over a box); else the topmost, whoever owns it (a box of the
+// main window, which disables the results window too), or owned by none (the progress window
+// of a calculation): a box disables every other window of the program while it is up.
 void WindowSystem::bringForwardWhatDisables(WindowHandle top) {
   WindowHandle found = 0;
   for (WindowHandle box : topLevels_) {
-    if (box == top || owner(box) == 0 || (style(box) & kStylePopup) || !isVisible(box) || !isEnabled(box)) continue;
+    if (box == top || (style(box) & kStylePopup) || !isVisible(box) || !isEnabled(box)) continue;
     bool owned = false;
     for (WindowHandle o = owner(box); o != 0 && !owned; o = owner(o)) owned = o == top;
     if (owned) {

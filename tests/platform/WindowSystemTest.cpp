@@ -1222,18 +1222,35 @@ TEST_F(WindowSystemTest, ABoxMinimizedAloneComesBackWhenTheUserGoesBackToAWindow
   }
 }
 
-// What comes forward as the user clicks a window a box disables is the box, not a tip (a
-// popup) the window shows over it.
-TEST_F(WindowSystemTest, TheBoxComesForwardForAClickOnAWindowItDisablesNotATip) {
-  const WindowHandle owner = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
-  const WindowHandle box = makeTop(200, 0, 100, 100, kStyleClipChildren | kStyleVisible, owner);
-  const WindowHandle tip = makeTop(200, 120, 40, 20, kPlainTop, owner);
-  ws().showWindow(tip, kShowNoActivate);
-  ws().enableWindow(owner, false);
-  ws().setActiveWindow(0);
-  click(20, 20);
-  ws().dispatchPending();
-  EXPECT_EQ(ws().activeWindow(), box);
+// What comes forward as the user goes back to a window a box disables (a click on it, or the
+// window manager's focus) is the box with the keyboard, not a tip (a popup) the window shows
+// over it; and so is a box owned by no window, which disables every other (the progress
+// window of a calculation), as the window manager may give the disabled window the keyboard
+// in its place.
+TEST_F(WindowSystemTest, TheBoxComesForwardForTheUserAtAWindowItDisablesWhoeverOwnsItNotATip) {
+  for (const bool owned : {true, false}) {
+    for (const bool clicked : {true, false}) {
+      SCOPED_TRACE(std::string(owned ? "the window's own box" : "a box owned by none") +
+                   (clicked ? ", the window clicked" : ", the window focused by the window manager"));
+      const WindowHandle window = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+      const WindowHandle box = makeTop(200, 0, 100, 100, kStyleClipChildren | kStyleVisible, owned ? window : 0);
+      const WindowHandle field = makeChild(box, 10, 10, 50, 20);
+      const WindowHandle tip = makeTop(200, 120, 40, 20, kPlainTop, window);
+      ws().showWindow(tip, kShowNoActivate);
+      ws().setFocus(field);
+      ws().enableWindow(window, false);
+      ws().setActiveWindow(0);
+      if (clicked) {
+        click(20, 20);
+        ws().dispatchPending();
+      } else {
+        ws().followScreenFocus(window);
+      }
+      EXPECT_EQ(ws().activeWindow(), box);
+      EXPECT_EQ(ws().focus(), field);
+      for (const WindowHandle top : {tip, box, window}) ws().destroyWindow(top);
+    }
+  }
 }
 
 // A box the window manager minimizes alone stays minimized when the user is not at a window
