@@ -1698,16 +1698,19 @@ void HlvDesktopTest::calculationStartedAsTheUserClicksAnotherProgram(int rounds)
     ASSERT_TRUE(desktop().windowManagerCaughtUp()) << "the window manager did not answer";
     ASSERT_TRUE(desktop().atOnce([] { desktop().type("kw"); }));
     EXPECT_EQ(requests.focusAsked(mark), "") << "hlv asked for the keyboard after the user went to another program";
-    // The one race left to the window manager: the click had not reached it when hlv mapped
-    // the progress window (the keyboard, read as the map passed, was not yet the other
-    // program's), hlv then rightly told the window Ctrl+G's time, and the window manager,
-    // judging by its own rules, may give it the keyboard for the moment it stays, and "xz"
-    // typed meanwhile reach it. Told no time (0), the window never takes the keyboard, and
-    // every letter reaches the other program; and once the click had given the other program
-    // the keyboard, a window hlv maps takes none.
+    // The one race left to the window manager: the click had not reached it when hlv last
+    // looked for the keyboard before it mapped the progress window (the keyboard, read as hlv
+    // asked or as the map passed, was not yet the other program's), hlv then rightly told the
+    // window Ctrl+G's time, and the window manager, judging by its own rules, may give it the
+    // keyboard for the moment it stays (xfwm4 does, whatever the click it handled between the
+    // look and the map), and "xz" typed meanwhile reach it. Told no time (0), the window never
+    // takes the keyboard, and every letter reaches the other program; and once hlv found the
+    // keyboard in the other program, a window it maps takes none.
     const std::optional<std::uint32_t> told = requests.userTimeAtMap(mark, progress);
     const std::optional<std::uint32_t> focusAtMap = requests.focusAtMap(mark, progress);
-    const bool clickStillComing = focusAtMap && *focusAtMap != other.window();
+    const std::optional<std::uint32_t> asked = requests.focusAskedBeforeMap(mark, progress);
+    const bool foundStillHlvs = asked && *asked != other.window();
+    const bool clickStillComing = (focusAtMap && *focusAtMap != other.window()) || foundStillHlvs;
     const bool managersRace = told && *told != 0 && clickStillComing;
     const auto typedThisRound = [&] { return other.typed().substr(typedBefore); };
     const auto endsWithKw = [&] {
@@ -1723,7 +1726,8 @@ void HlvDesktopTest::calculationStartedAsTheUserClicksAnotherProgram(int rounds)
         << "the other program was typed \"" << typedThisRound() << "\" of \"xzkw\"; the progress window was told "
         << (told ? std::to_string(*told) : std::string("no time")) << " and mapped with the keyboard in "
         << (focusAtMap ? "the window 0x" + hex(*focusAtMap) : std::string("a window not read"))
-        << " (the other program's: 0x" << hex(other.window()) << ")";
+        << " (the other program's: 0x" << hex(other.window()) << "), hlv having found it before the map "
+        << (asked ? "in the window 0x" + hex(*asked) : std::string("nowhere"));
     EXPECT_EQ(desktop().focus(), other.window()) << "the keyboard left the other program; shown:" << shownTitles();
     // The user's time the progress window carried as it was mapped, against where the
     // keyboard was then, as the window manager reads them: once the keyboard was the other
@@ -1732,8 +1736,6 @@ void HlvDesktopTest::calculationStartedAsTheUserClicksAnotherProgram(int rounds)
     // hlv's, the click reaching the window manager between that look and the map. A window
     // manager may give a window mapped with Ctrl+G's time the keyboard, whatever the click.
     ASSERT_TRUE(told) << "hlv mapped the progress window without telling it the user's time";
-    const std::optional<std::uint32_t> asked = requests.focusAskedBeforeMap(mark, progress);
-    const bool foundStillHlvs = asked && *asked != other.window();
     EXPECT_FALSE(*told != 0 && focusAtMap == other.window() && !foundStillHlvs)
         << "hlv mapped the progress window with the keyboard in the other program, and told the window the time "
         << *told << ", having found the keyboard "
