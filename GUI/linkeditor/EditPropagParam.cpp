@@ -48,10 +48,8 @@ void EditPropagParam::load(Link* link) {
   // field is left: Return never reaches it in the wizard.
   onSpinTyped(this, "IR5", ir5Typed, ZamWord(this));
   // The arrows show the new month's name and IR5 at once; typing its number does too.
-  if (ZamNumberField* month = spinField(this, "Month", kMonthField))
-    month->addCallback(ZamGraphicSymbols::get().secondaryCallback, monthTyped, ZamWord(this));
-  if (ZamNumberField* year = spinField(this, "Year"))
-    year->addCallback(ZamGraphicSymbols::get().secondaryCallback, yearTyped, ZamWord(this));
+  onSpinTyped(this, "Month", monthTyped, ZamWord(this), kMonthField);
+  onSpinTyped(this, "Year", yearTyped, ZamWord(this));
   if (link_ != nullptr) showLink();
 }
 

@@ -144,8 +144,7 @@ void EditStationER::buildLists() {
   };
   for (const char* name : {"Latitude", "Longitude"}) {
     onSpinChange(this, name, edited, ZamToWord(this));
-    if (ZamNumberField* field = spinField(this, name))
-      field->addCallback(ZamGraphicSymbols::get().secondaryCallback, typed, ZamToWord(this));
+    onSpinTyped(this, name, typed, ZamToWord(this));
   }
 }
 

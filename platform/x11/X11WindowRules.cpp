@@ -15,13 +15,19 @@ bool X11WindowRules::focusActivates(unsigned long serial, unsigned long focusMov
 
 bool X11WindowRules::focusReachesMethod(int detail) { return detail != NotifyPointer; }
 
+namespace {
+
+// Whether two X ids were made by one client: the bits the resource mask leaves are alike.
+bool ofOneClient(unsigned long a, unsigned long b, unsigned long clientBits) {
+  return (a & clientBits) == (b & clientBits);
+}
+
+}  // namespace
+
 bool X11WindowRules::keyboardInProgram(unsigned long focus, unsigned long root, unsigned long leader,
                                        unsigned long check, unsigned long clientBits) {
-  const auto ofOneClient = [clientBits](unsigned long a, unsigned long b) {
-    return (a & clientBits) == (b & clientBits);
-  };
   if (focus == None || focus == PointerRoot || focus == root) return true;
-  return ofOneClient(focus, leader) || (check != None && ofOneClient(focus, check));
+  return ofOneClient(focus, leader, clientBits) || (check != None && ofOneClient(focus, check, clientBits));
 }
 
 bool X11WindowRules::keyboardFollowsPointer(unsigned long focus, unsigned long root) {
@@ -29,7 +35,7 @@ bool X11WindowRules::keyboardFollowsPointer(unsigned long focus, unsigned long r
 }
 
 bool X11WindowRules::focusOnProgramsWindow(unsigned long focus, unsigned long leader, unsigned long clientBits) {
-  return focus != None && focus != PointerRoot && (focus & clientBits) == (leader & clientBits);
+  return focus != None && focus != PointerRoot && ofOneClient(focus, leader, clientBits);
 }
 
 X11WindowRules::Unmapped X11WindowRules::unmappedAs(long wmState) {
