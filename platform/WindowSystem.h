@@ -130,6 +130,10 @@ struct InputEvent {
   // while another program held the keyboard (a window manager's switcher) never came.
   // None: those the program saw pressed and not let go.
   std::optional<unsigned> held = std::nullopt;
+  // Input another client of the screen sent the program's window as an event of its own (an
+  // X client's XSendEvent), not the screen's own from the user's keyboard or pointer: it is
+  // handled as the key or click it names, and never tells which window the user is at.
+  bool sent = false;
 };
 
 class WindowSystem {

@@ -115,9 +115,12 @@ bool WindowSystem::cookMouse(QueueEntry& entry) {
     Box area = clientRect(target);
     client = local.x >= area.left && local.x < area.right && local.y >= area.top && local.y < area.bottom;
   }
-  if (event.kind == InputEvent::kButtonDown) userAt_ = root(target);
+  // Only the user's own press says where the user is: one another program sent (a script's
+  // click on a window, the user in that program) moves nothing, and brings no box back over it.
+  const bool userPress = event.kind == InputEvent::kButtonDown && !event.sent;
+  if (userPress) userAt_ = root(target);
   if (!isEnabled(target) || !isEnabled(root(target))) {
-    if (event.kind == InputEvent::kButtonDown) bringForwardWhatDisables(root(target));
+    if (userPress) bringForwardWhatDisables(root(target));
     return false;
   }
   int button = std::clamp(event.button, 0, 2);

@@ -56,8 +56,10 @@ void X11Backend::takePointer(WindowSystem& system, const XEvent& event) {
   InputEvent input;
   input.window = window;
   input.time = std::uint32_t(event.type == MotionNotify ? event.xmotion.time : event.xbutton.time);
-  input.held = event.type == MotionNotify ? heldOf(event.xmotion.state, event.xmotion.send_event, state_->altMask)
-                                          : heldOf(event.xbutton.state, event.xbutton.send_event, state_->altMask);
+  // The server marks what another client sent (send_event); all else is the user's own input.
+  input.sent = event.xany.send_event;
+  input.held =
+      heldOf(event.type == MotionNotify ? event.xmotion.state : event.xbutton.state, input.sent, state_->altMask);
   if (window != 0) {
     input.client = Point{x, y};
     input.screen = system.clientToScreen(window, Point{x, y});
@@ -214,6 +216,7 @@ void X11Backend::takeKey(WindowSystem& system, XEvent& event) {
   for (InputEvent input : X11KeyInput::inputsOf(read)) {
     input.time = std::uint32_t(event.xkey.time);
     input.held = heldOf(event.xkey.state, sent, state_->altMask);
+    input.sent = sent;
     system.postInput(input);
   }
 }

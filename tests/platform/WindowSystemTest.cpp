@@ -1254,26 +1254,51 @@ TEST_F(WindowSystemTest, TheBoxComesForwardForTheUserAtAWindowItDisablesWhoeverO
 }
 
 // A box the window manager minimizes alone stays minimized when the user is not at a window
-// it disables: in the box itself, or gone to another program since going back to the owner.
+// it disables: in the box itself, or gone to another program since going back to the owner;
+// and a click another program sends a window it disables (its owner, or the results window),
+// before or after the minimize, is no return of the user's to it.
 TEST_F(WindowSystemTest, ABoxMinimizedAloneStaysSoWhileTheUserIsNotAtAWindowItDisables) {
-  const std::pair<bool, const char*> cases[] = {{false, "the user in the box"},
-                                                {true, "the user gone to another program from its owner"}};
+  enum Where { kInTheBox, kGoneFromTheOwner, kSentToTheOwner, kSentToTheOwnerFirst, kSentToTheResults };
+  const std::pair<Where, const char*> cases[] = {
+      {kInTheBox, "the user in the box"},
+      {kGoneFromTheOwner, "the user gone to another program from its owner"},
+      {kSentToTheOwner, "a click another program sent the owner after the minimize"},
+      {kSentToTheOwnerFirst, "a click another program sent the owner before the minimize"},
+      {kSentToTheResults, "a click another program sent the results window after the minimize"}};
+  // A press and release another client sent the window, not the user's own.
+  const auto sentClick = [&](WindowHandle window) {
+    const Box at = ws().windowRect(window);
+    InputEvent down;
+    down.kind = InputEvent::kButtonDown;
+    down.screen = {at.left + 20, at.top + 20};
+    down.window = window;
+    down.sent = true;
+    ws().postInput(down);
+    InputEvent up = down;
+    up.kind = InputEvent::kButtonUp;
+    ws().postInput(up);
+    ws().dispatchPending();
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.second);
     const WindowHandle owner = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+    const WindowHandle results = makeTop(0, 150, 100, 100, kPlainTop | kStyleVisible, owner);
     const WindowHandle box = makeTop(200, 0, 100, 100, kStyleClipChildren | kStyleVisible, owner);
     ws().enableWindow(owner, false);
-    if (c.first) {
+    ws().enableWindow(results, false);
+    if (c.first == kInTheBox) {
+      ws().followScreenFocus(box);
+    } else {
       ws().followScreenFocus(owner);
       ws().followScreenFocus(0);
-    } else {
-      ws().followScreenFocus(box);
     }
+    if (c.first == kSentToTheOwnerFirst) sentClick(owner);
     ws().followScreenIconic(box, true);
+    if (c.first == kSentToTheOwner) sentClick(owner);
+    if (c.first == kSentToTheResults) sentClick(results);
     EXPECT_TRUE(ws().isIconic(box));
     EXPECT_EQ(ws().activeWindow(), 0u);
-    ws().destroyWindow(box);
-    ws().destroyWindow(owner);
+    for (const WindowHandle top : {box, results, owner}) ws().destroyWindow(top);
   }
 }
 

@@ -3137,28 +3137,62 @@ TEST(X11BackendTest, ABoxMinimizedAloneComesBackWhenTheUserGoesBackToItsOwnerBef
   }
 }
 
+// Another client sends the window a press and release of the first button (XSendEvent, as
+// a script's click on a window is sent): the server marks them as sent.
+void sendClick(Display* display, Window window) {
+  for (int type : {ButtonPress, ButtonRelease}) {
+    XEvent event{};
+    event.xbutton.type = type;
+    event.xbutton.window = window;
+    event.xbutton.root = DefaultRootWindow(display);
+    event.xbutton.x = event.xbutton.y = 20;
+    event.xbutton.button = Button1;
+    event.xbutton.same_screen = True;
+    XSendEvent(display, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
+  }
+  XSync(display, False);
+}
+
 // A box minimized alone by the window manager while the user is in another program's window
 // (gone there from the box's owner) stays minimized: the user is not at the window it
-// disables.
+// disables. A click another program sends a window the box disables then (its owner, or
+// another window of the program) is no return of the user's: the box is neither mapped
+// again nor asked for.
 TEST(X11BackendTest, ABoxMinimizedAloneWhileTheUserIsInAnotherProgramStaysMinimized) {
-  ManagedWindows desk;
-  ASSERT_TRUE(desk.open());
-  WindowSystem& ws = *desk.ws;
-  const WindowHandle owner = desk.create(Box{10, 10, 210, 170});
-  const WindowHandle box = desk.create(Box{60, 60, 140, 120}, owner);
-  ws.enableWindow(owner, false);
-  desk.settle();
-  desk.manager->focus(desk.x11->xWindowOf(owner));
-  desk.settle();
-  ASSERT_EQ(ws.activeWindow(), box);
-  ASSERT_TRUE(desk.goElsewhere()) << "no other program's window";
-  desk.settle();
-  const Window boxWindow = desk.x11->xWindowOf(box);
-  desk.manager->askIconify(boxWindow);
-  desk.settle();
-  desk.settle();
-  EXPECT_TRUE(ws.isIconic(box)) << "the box came back over the other program";
-  EXPECT_FALSE(viewable(desk.manager->display(), boxWindow)) << "the box came back over the other program";
+  enum Sent { kNothing, kToTheOwner, kToAnotherWindow };
+  const std::pair<Sent, const char*> cases[] = {{kNothing, "nothing sent"},
+                                                {kToTheOwner, "a click sent the owner"},
+                                                {kToAnotherWindow, "a click sent another window it disables"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second);
+    ManagedWindows desk;
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    const WindowHandle owner = desk.create(Box{10, 10, 210, 170});
+    const WindowHandle results = desk.create(Box{260, 10, 360, 90}, owner);
+    const WindowHandle box = desk.create(Box{60, 60, 140, 120}, owner);
+    ws.enableWindow(owner, false);
+    ws.enableWindow(results, false);
+    desk.settle();
+    desk.manager->focus(desk.x11->xWindowOf(owner));
+    desk.settle();
+    ASSERT_EQ(ws.activeWindow(), box);
+    ASSERT_TRUE(desk.goElsewhere()) << "no other program's window";
+    desk.settle();
+    const Window boxWindow = desk.x11->xWindowOf(box);
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const std::size_t since = desk.manager->now();
+    desk.manager->askIconify(boxWindow);
+    desk.settle();
+    ASSERT_TRUE(ws.isIconic(box)) << "the program did not follow the window manager's minimize";
+    if (c.first != kNothing) sendClick(desk.other, desk.x11->xWindowOf(c.first == kToTheOwner ? owner : results));
+    desk.settle();
+    desk.settle();
+    EXPECT_TRUE(ws.isIconic(box)) << "the box came back over the other program";
+    EXPECT_FALSE(viewable(desk.manager->display(), boxWindow)) << "the box came back over the other program";
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    EXPECT_EQ(desk.manager->activationsAsked(boxWindow, since), 0) << "the box was asked for";
+  }
 }
 
 // A window the window manager did not minimize is no minimized window: the program asks the
