@@ -253,12 +253,41 @@ const char* ZamNumberField::insertChar(char c) {
   return getLabel();
 }
 
-// Each character is checked in turn as insertChar checks it, against the text with the
-// characters taken before it, and all that are taken go in at once: a paste costs the
-// length of the text and of the paste, not their product. Where a hook is redirected
-// (by an interactor, or by a subclass taking insertChar or insertString) or the text
-// cannot be edited in place, the characters go in one by one.
-void ZamNumberField::insertPasted(const std::string& text) {
+// Whether the field takes every character of a paste, each as insertChar takes it typed at
+// the cursor (over the selection) after those before it. Checked on a copy of the text, so
+// that a paste refused leaves the field as it was, selection and all.
+bool ZamNumberField::takesWhole(const std::string& text) const {
+  std::string rest = labelText();
+  std::size_t at = std::min(std::size_t(getCursorPosition() < 0 ? getLength() : getCursorPosition()), rest.size());
+  if (selectedCount() > 0) {
+    at = std::min(std::size_t(getSelectionStart()), rest.size());
+    rest.erase(at, std::size_t(selectedCount()));
+  }
+  const ZamNumberScanner check = scanner(true);
+  ZamNumberTypingMemo trial;
+  trial.follow(check, rest, 0, at);
+  for (char c : text) {
+    if (!trial.accepts(check, rest, typedAs(check, c))) return false;
+    trial.take();
+  }
+  return true;
+}
+
+// A paste goes in whole or not at all: one the field cannot take whole ("1e3" where no
+// exponent is taken, "0x1A", "12abc") is refused with the bell and the field left as it was,
+// rather than read as the other number its accepted characters make ("13", "1", "12"). The
+// blanks around a number copied from a table or a sentence are no part of it.
+// The characters go in at once: a paste costs the length of the text and of the paste, not
+// their product. Where a hook is redirected (by an interactor, or by a subclass taking
+// insertChar or insertString) or the text cannot be edited in place, they go in one by one.
+void ZamNumberField::insertPasted(const std::string& pasted) {
+  const std::size_t first = pasted.find_first_not_of(" \t");
+  const std::string text =
+      first == std::string::npos ? "" : pasted.substr(first, pasted.find_last_not_of(" \t") + 1 - first);
+  if (text.empty() || !takesWhole(text)) {
+    ZamBell();
+    return;
+  }
   if (!hooksAreOwn() || typeid(*this) != typeid(ZamNumberField) || text.find('\0') != std::string::npos)
     return ZamTextField::insertPasted(text);
   deleteSelection();
@@ -267,15 +296,13 @@ void ZamNumberField::insertPasted(const std::string& text) {
   if (!fits || !canEditInPlace(0, text.size())) return ZamTextField::insertPasted(text);
   const ZamNumberScanner check = scanner(true);
   typing_.follow(check, labelText(), labelRevision(), std::size_t(at));
+  // Each is taken, as the check above found: the memo follows them in.
   std::string taken;
   for (char c : text) {
     c = typedAs(check, c);
-    if (typing_.accepts(check, labelText(), c)) {
-      typing_.take();
-      taken += c;
-    } else {
-      ZamBell();
-    }
+    if (!typing_.accepts(check, labelText(), c)) break;
+    typing_.take();
+    taken += c;
   }
   if (!taken.empty()) insertTaken(at, taken);
 }

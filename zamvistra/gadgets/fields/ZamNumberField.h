@@ -5,7 +5,9 @@
 // either reformats it and validates or rings the bell. The value lives only
 // in the text. A point or a comma typed where the field's decimal point is the
 // other one is never dropped: it is the decimal point in floating mode, and it
-// stays in an integer field's text, which its check then refuses. The check
+// stays in an integer field's text, which its check then refuses. A paste goes
+// in whole or not at all: one with a character the field would refuse typed is
+// refused with the bell, the text unchanged. The check
 // of a typed or pasted character starts from what the field kept of its text
 // (ZamNumberTypingMemo), so that it costs the same whatever the length of the
 // number, and a paste the length of the number and of the paste.
@@ -90,6 +92,7 @@ class ZamNumberField : public ZamTextField {
   // The character that goes into the text for a typed one.
   char typedAs(const ZamNumberScanner& check, char c) const;
   void insertTaken(int at, const std::string& taken);
+  bool takesWhole(const std::string& text) const;
   template <typename Change>
   void keepingValue(Change change);
 

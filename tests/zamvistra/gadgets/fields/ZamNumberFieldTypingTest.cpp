@@ -1,12 +1,14 @@
 // Characters typed or pasted into a number field: each is taken or refused
 // (with the bell), in order, as the rule that checks the whole text the
 // character would make decides, whatever the field kept of its text between
-// two characters.
+// two characters; a paste is taken whole when each of its characters is, else
+// refused whole.
 #include "zamvistra/gadgets/fields/ZamNumberField.h"
 
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/fields/ZamTextFieldInteractor.h"
+#include "NumericLocales.h"
 #include "zamvistra/gadgets/FieldPanel.h"
 #include "zamvistra/gadgets/GadgetEntry.h"
 
@@ -110,6 +112,13 @@ Outcome byTheWholeTextRule(const Format& f, std::string label, int cursor, const
   return {label, cursor, bells};
 }
 
+// What a paste makes of the text: the characters typed would make, when the field takes
+// each of them; else the text as it was, the cursor where it was, and one bell.
+Outcome pastedByTheWholeTextRule(const Format& f, const std::string& label, int cursor, const std::string& pasted) {
+  const Outcome typed = byTheWholeTextRule(f, label, cursor, pasted);
+  return typed.bells == 0 ? typed : Outcome{label, cursor, 1};
+}
+
 std::string token(char c) { return c == ' ' ? "_?" : std::string(1, c); }
 
 // A number field of the format with the focus, read from a panel file entry.
@@ -162,9 +171,10 @@ TEST(ZamNumberFieldTypingTest, ACharacterIsTakenAsTheWholeTextRuleDecides) {
 }
 
 // Texts pasted (one paste each) or typed (key after key) at every place of a
-// few numbers: refused characters in the middle leave the rest to be checked
-// against what was taken.
-TEST(ZamNumberFieldTypingTest, PastedAndTypedTextsAreTakenCharacterByCharacterAsTheWholeTextRuleDecides) {
+// few numbers: typed, refused characters in the middle leave the rest to be
+// checked against what was taken; pasted, one refused character refuses the
+// whole paste.
+TEST(ZamNumberFieldTypingTest, PastedTextsAreTakenWholeOrRefusedAndTypedOnesCharacterByCharacter) {
   const char* const starts[] = {"", "12", "-1,5", "3.25", "1e2"};
   std::string longNumber;
   for (int i = 0; i < 40; ++i) longNumber += char('0' + i * 7 % 10);
@@ -180,14 +190,15 @@ TEST(ZamNumberFieldTypingTest, PastedAndTypedTextsAreTakenCharacterByCharacterAs
         for (const std::string& text : pasted) {
           SCOPED_TRACE("\"" + text + "\" at " + std::to_string(at) + " of \"" + start + "\"");
           const Outcome expected = byTheWholeTextRule(f, start, at, text);
+          const Outcome pastedOutcome = pastedByTheWholeTextRule(f, start, at, text);
           field->setLabel(start);
           field->setCursorPosition(at);
           p.display->putClipboard(text.c_str(), text.size());
           int bells = p.beeps();
           p.changeCalls() = 0;
           p.key(22);
-          expectOutcome(*field, expected, p.beeps() - bells);
-          EXPECT_EQ(p.changeCalls(), expected.label != start ? 1 : 0);
+          expectOutcome(*field, pastedOutcome, p.beeps() - bells);
+          EXPECT_EQ(p.changeCalls(), pastedOutcome.label != start ? 1 : 0);
           // Typed, each character costs a paint: the short texts only, in the middle.
           if (text.size() > 8 || at != int(std::strlen(start)) / 2) continue;
           field->setLabel(start);
@@ -317,7 +328,7 @@ TEST(ZamNumberFieldTypingTest, ACopyOfAFieldChecksItsOwnText) {
 }
 
 // A paste or a key over a selection: the selection goes first, even when no
-// character is then taken.
+// character typed is then taken; a paste refused leaves the selection.
 TEST(ZamNumberFieldTypingTest, APasteOrAKeyOverASelectionTakesItsPlace) {
   struct Case {
     int format;  // in kFormats
@@ -354,7 +365,13 @@ TEST(ZamNumberFieldTypingTest, APasteOrAKeyOverASelectionTakesItsPlace) {
         p.key(22);
       else
         p.typeText(c.pasted);
-      expectOutcome(*field, expected, p.beeps() - bells);
+      if (paste && expected.bells > 0) {
+        expectOutcome(*field, Outcome{c.start, c.to, 1}, p.beeps() - bells);
+        EXPECT_EQ(field->getSelectionStart(), c.from);
+        EXPECT_EQ(field->selectedCount(), c.to - c.from);
+      } else {
+        expectOutcome(*field, expected, p.beeps() - bells);
+      }
     }
   }
 }
@@ -374,7 +391,8 @@ struct CountingInteractor : ZamTextFieldInteractor {
 }  // namespace
 
 // An interactor that takes the insert hook is given every pasted character in
-// turn, and the field takes them as it takes them without it.
+// turn, and the field takes them as it takes them without it: none of a paste
+// the field refuses whole.
 TEST(ZamNumberFieldTypingTest, AnInteractorThatTakesTheInsertHookIsGivenEveryPastedCharacter) {
   const char* const pasted[] = {"12.345", "-1e+5", "2,5", "12x34", "1,234.5"};
   for (int format : {0, 1, 4, 6}) {
@@ -390,16 +408,70 @@ TEST(ZamNumberFieldTypingTest, AnInteractorThatTakesTheInsertHookIsGivenEveryPas
       for (const char* text : pasted)
         for (int at = 0; at <= 4; ++at) {
           SCOPED_TRACE(std::string("\"") + text + "\" at " + std::to_string(at) + " of \"3.25\"");
-          const Outcome expected = byTheWholeTextRule(f, "3.25", at, text);
+          const Outcome expected = pastedByTheWholeTextRule(f, "3.25", at, text);
+          const bool taken = expected.bells == 0;
           field->setLabel("3.25");
           field->setCursorPosition(at);
           p.display->putClipboard(text, std::strlen(text));
           const int bells = p.beeps(), strings = counting.strings;
           p.key(22);
           expectOutcome(*field, expected, p.beeps() - bells);
-          EXPECT_EQ(counting.strings - strings, interactor == &counting ? int(std::strlen(text)) : 0);
+          EXPECT_EQ(counting.strings - strings, interactor == &counting && taken ? int(std::strlen(text)) : 0);
         }
     }
     ZamViewInteractor::set(field, nullptr);
   }
+}
+
+// What a user pastes into a number field over its value: a number the field takes is taken
+// whole (the blanks around it and its line end dropped, a decimal mark of the other form
+// taken as the field's point), and a text it cannot take whole (a number of another form, a
+// number with a word) is refused whole, with the bell, the value and its selection as they
+// were, rather than read as the other number its accepted characters make. The same with
+// the C library reading numbers in French.
+TEST(ZamNumberFieldTypingTest, APasteTheFieldCannotTakeWholeIsRefusedWhole) {
+  const Format integer = {"integer", '.', ',', 6, 0};
+  const Format real = {"floating, precision 3", '.', ',', 3, 16};
+  const Format comma = {"floating, decimal comma, precision 3", ',', '.', 3, 16};
+  const Format grouped = {"floating, separator ' ', precision 4", '.', ' ', 4, 17};
+  struct Case {
+    const Format& format;
+    const char* pasted;
+    const char* taken;  // the text after the paste; null: refused
+  };
+  const Case cases[] = {
+      {integer, "120", "120"},         {integer, " 120\t", "120"},      {integer, "120\r\n", "120"},
+      {integer, "-7", "-7"},           {integer, "1e3", nullptr},       {integer, "0x1A", nullptr},
+      {integer, "12abc", nullptr},     {integer, "1 2", nullptr},       {integer, "  ", nullptr},
+      {integer, "12\n\n", nullptr},    {real, "0.02", "0.02"},          {real, "0,02", "0.02"},
+      {real, " 0.02\n", "0.02"},       {real, "1e3", nullptr},          {real, "0.02 S/m", nullptr},
+      {real, "0.0215", nullptr},       {real, "--1", nullptr},          {comma, "0,02", "0,02"},
+      {comma, "0.02", "0,02"},         {comma, "0,02\n", "0,02"},       {comma, "1e-2", nullptr},
+      {comma, "0,02x", nullptr},       {grouped, "1 234.5", "1 234.5"}, {grouped, " 1 234.5 ", "1 234.5"},
+      {grouped, "1 234.5 m", nullptr},
+  };
+  inEachNumericLocale([&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.format.name) + ": \"" + c.pasted + "\"");
+      FieldPanel p;
+      ZamNumberField* field = fieldOf(p, c.format);
+      ASSERT_NE(field, nullptr);
+      field->setLabel("85");
+      field->setSelection(0, 2);
+      field->setCursorPosition(2);
+      p.display->putClipboard(c.pasted, std::strlen(c.pasted));
+      const int bells = p.beeps();
+      p.changeCalls() = 0;
+      p.key(22);
+      if (c.taken != nullptr) {
+        expectOutcome(*field, Outcome{c.taken, int(std::strlen(c.taken)), 0}, p.beeps() - bells);
+        EXPECT_EQ(p.changeCalls(), 1);
+      } else {
+        expectOutcome(*field, Outcome{"85", 2, 1}, p.beeps() - bells);
+        EXPECT_EQ(field->getSelectionStart(), 0);
+        EXPECT_EQ(field->selectedCount(), 2);
+        EXPECT_EQ(p.changeCalls(), 0);
+      }
+    }
+  });
 }
