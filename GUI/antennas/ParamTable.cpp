@@ -5,15 +5,12 @@
 #include "model/UitrAntenna.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/resources/ZamStyleNames.h"
-#include "zamvistra/display/support/ZamTypedNumber.h"
 #include "zamvistra/gadgets/ZamButton.h"
-#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamIntMatrixItem.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -205,6 +202,13 @@ void ParamTable::decimalsChanged(ZamMatrix* matrix, std::uint16_t, std::uint16_t
 
 int ParamTable::apply(UitrAntenna* antenna) {
   if (antenna == nullptr) return 1;
+  // A cell still open is committed as its Return commits it, through the same check: the
+  // way the table is left (a button, its letter) lets no value past it. A value refused
+  // has its cell open again, and the table is not left.
+  if (getTextField() != nullptr) {
+    callValidateEdition();
+    if (getTextField() != nullptr) return -1;
+  }
   for (std::uint16_t r = 1; r < rowCount() && r - 1 < antenna->paramCount(); ++r) {
     UitrParameter p = antenna->param(r - 1);
     if (extended_) {
@@ -218,42 +222,5 @@ int ParamTable::apply(UitrAntenna* antenna) {
     p.value = realAt(kValue, r);
     antenna->setParam(r - 1, p);
   }
-  applyTypedText(*antenna);
   return 0;
-}
-
-// A cell still open when the table is left: its text goes in as typed.
-void ParamTable::applyTypedText(UitrAntenna& antenna) {
-  ZamTextField* field = getTextField();
-  const std::uint16_t row = getEditedRow();
-  if (field == nullptr || row == 0 || row > antenna.paramCount()) return;
-  const char* typed = field->getLabel();
-  const std::string text = typed != nullptr ? typed : "";
-  UitrParameter p = antenna.param(row - 1);
-  switch (getEditedColumn()) {
-    case kName:
-      p.name = text.c_str();
-      break;
-    case kUnit:
-      p.text = text.c_str();
-      break;
-    case kValue:
-      p.value = float(ZamReadTypedNumber(text.c_str()));
-      break;
-    case kMinimum:
-      p.min = float(ZamReadTypedNumber(text.c_str()));
-      break;
-    case kMaximum:
-      p.max = float(ZamReadTypedNumber(text.c_str()));
-      break;
-    case kDecimals:
-      p.decimals = std::int32_t(std::strtol(text.c_str(), nullptr, 10));
-      break;
-    case kOrder:
-      p.slot = std::int32_t(std::strtol(text.c_str(), nullptr, 10));
-      break;
-    default:
-      return;
-  }
-  antenna.setParam(row - 1, p);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The table of an ITU-R antenna's parameters, one per row: name, value, unit, minimum and
 // maximum, and in the extended table (the expert's) the decimals and the place in the
-// ITU-R name as well. A typed value outside its bounds is refused with a dialog, the
-// antenna's value comes back and its cell opens again for typing. The table is filled from an antenna and written back to one;
-// it keeps no antenna between calls.
+// ITU-R name as well. A typed value outside its bounds is refused with a dialog, however
+// its cell is left, the antenna's value comes back and its cell opens again for typing.
+// The table is filled from an antenna and written back to one; it keeps no antenna between
+// calls.
 
 #include "GUI/antennas/AntMatrix.h"
 
@@ -25,8 +26,9 @@ class ParamTable : public AntMatrix {
   // range checks of the value cells until the next fill.
   void fill(UitrAntenna* antenna);
   using AntMatrix::apply;
-  // Writes the rows (and a value still being typed, unchecked) into the antenna; 1 with
-  // no antenna, else 0.
+  // Writes the rows into the antenna, a cell still being typed committed first through its
+  // check; 1 with no antenna, -1 when that check refused the value (the antenna unchanged,
+  // the cell open again), else 0.
   int apply(UitrAntenna* antenna);
 
  private:
@@ -37,7 +39,6 @@ class ParamTable : public AntMatrix {
   void putHeaders();
   void putRow(std::uint16_t row, UitrAntenna& antenna);
   void lockBoundsAndTexts();
-  void applyTypedText(UitrAntenna& antenna);
   float realAt(std::uint16_t column, std::uint16_t row) const;
   int integerAt(std::uint16_t column, std::uint16_t row) const;
   const char* textAt(std::uint16_t column, std::uint16_t row) const;

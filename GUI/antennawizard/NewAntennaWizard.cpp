@@ -140,14 +140,15 @@ int NewAntennaWizard::checkFormat() {
   return 0;
 }
 
-// A value still being typed is taken, then its cell closed before the page goes.
+// A value still being typed is taken, then its cell closed before the page goes. A
+// parameter refused by its check keeps the step, its cell open again for typing.
 int NewAntennaWizard::checkParams() {
   if (antenna_ == nullptr) return 1;
   int result = 0;
   if (auto* measured = dynamic_cast<MeasuredAntenna*>(antenna_.get())) {
     if (gains_ != nullptr) result = gains_->storeCells(measured);
-  } else if (table_ != nullptr) {
-    result = table_->apply(static_cast<UitrAntenna*>(antenna_.get()));
+  } else if (table_ != nullptr && table_->apply(static_cast<UitrAntenna*>(antenna_.get())) != 0) {
+    return 1;
   }
   closeCells();
   return result;

@@ -9,6 +9,7 @@
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamToggle.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
 
 #include <cstring>
@@ -97,10 +98,12 @@ void EditScenarioName::showLink(bool groundAllowed) {
   auto* ground = dynamic_cast<ZamToggle*>(getObject("Ground"));
   if (ground != nullptr) ground->setState(groundAllowed && link_->groundWave() != 0);
   onSelectGround(ground);
-  // A ground type no longer listed leaves the link's own constants under "Autres".
-  const GroundType* listed = nullptr;
-  for (const GroundType* entry : grounds_)
-    if (entry != nullptr && entry->name() == link_->groundTypeName()) listed = entry;
+  // A ground type no longer listed, or whose constants are not the link's, leaves the
+  // link's own constants under "Autres": the kernel computes with them.
+  const ZamNumberField* cond = spinField(this, "Cond");
+  const GroundType* listed =
+      GroundChoices::shownAs(grounds_, link_->groundTypeName(), link_->groundConductivity(),
+                             link_->groundPermittivity(), cond != nullptr ? cond->getPrecision() : 0);
   if (listed != nullptr) {
     groundType_->setLabel(listed->name().c_str(), false);
     showGround(*listed);

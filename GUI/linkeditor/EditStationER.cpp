@@ -238,18 +238,18 @@ void EditStationER::showAntenna() {
   showGround();
 }
 
-// The link's ground type when the list knows it, else "Autres" with the end's own
-// conductivity and permittivity.
+// The link's ground type when the list knows it with the end's own constants, else
+// "Autres" with them: the kernel computes with the end's constants.
 void EditStationER::showGround() {
   const LinkStation& station = end();
   auto* list = object<ComboBox>(this, "GroundType");
   if (list == nullptr) return;
-  std::size_t index = 0;
-  for (std::size_t i = 1; i < groundTypes_.size(); ++i)
-    if (groundTypes_[i]->name() == station.groundTypeName()) index = i;
-  list->setLabel(index == 0 ? GroundChoices::kOther : groundTypes_[index]->name().c_str(), true);
-  setFieldValue("Cond", index == 0 ? station.conductivity() : groundTypes_[index]->conductivity());
-  setSpinInt(this, "Perm", index == 0 ? station.permittivity() : groundTypes_[index]->permittivity());
+  const ZamNumberField* cond = spinField(this, "Cond");
+  const GroundType* listed = GroundChoices::shownAs(groundTypes_, station.groundTypeName(), station.conductivity(),
+                                                    station.permittivity(), cond != nullptr ? cond->getPrecision() : 0);
+  list->setLabel(listed == nullptr ? GroundChoices::kOther : listed->name().c_str(), true);
+  setFieldValue("Cond", listed == nullptr ? station.conductivity() : listed->conductivity());
+  setSpinInt(this, "Perm", listed == nullptr ? station.permittivity() : listed->permittivity());
 }
 
 void EditStationER::showStation(const StationListNode& station) {

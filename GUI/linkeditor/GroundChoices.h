@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class AppString;
 class GroundType;
 
 struct GroundChoices {
@@ -11,6 +12,12 @@ struct GroundChoices {
 
   // The loaded list's choices: labels[i] names records[i] (none for "Autres").
   static GroundChoices loaded();
+  // The listed type a link's ground is shown as: the record of that name whose constants
+  // are the link's, the conductivity as its field shows it (to decimals); none when the
+  // list no longer holds the name or the constants are the link's own, which "Autres"
+  // then shows as they are, so that a link applied unchanged keeps them.
+  static const GroundType* shownAs(const std::vector<const GroundType*>& records, const AppString& name,
+                                   float conductivity_s_per_m, int permittivity, int decimals);
 
   std::vector<const char*> labels;
   std::vector<const GroundType*> records;

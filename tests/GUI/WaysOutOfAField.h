@@ -8,6 +8,7 @@
 #include "DrawnPanel.h"
 #include "GuiDisplay.h"
 #include "TypedKeys.h"
+#include "GUI/common/Wizard.h"
 #include "GUI/linkeditor/LinkEditor.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,8 @@ inline void clickOn(GuiDisplay& d, ZamGadgetContainer* panel, ZamGraphic* gadget
 }
 
 // Leaves the field that has the keyboard; elsewhere: the gadget of the step a click goes to.
-inline void leave(GuiDisplay& d, LinkEditor& editor, const Way& way, const char* elsewhere) {
+// The antenna wizard's steps are left by the same buttons and letters.
+inline void leave(GuiDisplay& d, Wizard& editor, const Way& way, const char* elsewhere) {
   if (way.button != nullptr)
     clickOn(d, &editor, editor.getObject(way.button));
   else if (way.key == 0)

@@ -203,19 +203,45 @@ TEST(ParamTableTest, NewDecimalsShowTheRowAgainAndApplyWritesEveryColumnBack) {
   EXPECT_EQ(a->param(2).slot, 4);
 }
 
-TEST(ParamTableTest, AValueStillBeingTypedIsAppliedWithoutTheCheck) {
-  TablePanel p;
-  p.table->setEditable(true);
-  auto a = antenna();
-  p.table->fill(a.get());
-  ASSERT_TRUE(p.table->editCell(ParamTable::kValue, 1));
-  p.table->getTextField()->setLabel("99");
-  EXPECT_EQ(p.table->apply(a.get()), 0);
-  EXPECT_EQ(a->param(0).value, 99.0f);
-  EXPECT_EQ(ZamModalScript::opened().size(), 0u) << "no dialog";
-  EXPECT_EQ(a->param(2).value, 40.0f);
-  // The field goes before its window does.
-  p.table->cancelEdition();
+// A value still being typed when the table is applied (its step left by a button) passes
+// the check its Return makes: in range it is written; out of range the same message refuses
+// it, the antenna keeps its value, and the cell opens again on that value.
+TEST(ParamTableTest, AValueStillBeingTypedPassesItsCheckWhenApplied) {
+  const char kRefused[] =
+      "La valeur (99.00) du param\xE8tre \"Gain\"\n"
+      " n'est pas comprise entre le minimum (-10.00) et le maximum (10.00)";
+  const struct {
+    const char* typed;
+    int result;
+    float value;
+    const char* message;  // none: no dialog
+  } cases[] = {{"-7,5", 0, -7.5f, nullptr}, {"10", 0, 10.0f, nullptr}, {"99", -1, 2.5f, kRefused}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TablePanel p;
+    p.table->setEditable(true);
+    auto a = antenna();
+    p.table->fill(a.get());
+    ASSERT_TRUE(p.table->editCell(ParamTable::kValue, 1));
+    p.table->getTextField()->setLabel(c.typed);
+    std::string message, title;
+    if (c.message != nullptr) keepNextErrorMessageAndTitle(message, title);
+    EXPECT_EQ(p.table->apply(a.get()), c.result);
+    EXPECT_EQ(ZamModalScript::pending(), 0u);
+    EXPECT_EQ(ZamModalScript::opened().size(), c.message != nullptr ? 1u : 0u);
+    EXPECT_EQ(a->param(0).value, c.value);
+    EXPECT_EQ(a->param(2).value, 40.0f);
+    if (c.message == nullptr) {
+      EXPECT_EQ(p.table->getTextField(), nullptr);
+      continue;
+    }
+    EXPECT_EQ(message, c.message);
+    EXPECT_EQ(title, "Erreur de saisie");
+    ASSERT_NE(p.table->getTextField(), nullptr) << "the refused cell is not open";
+    EXPECT_STREQ(p.table->getTextField()->getLabel(), "2.50");
+    // The field goes before its window does.
+    p.table->cancelEdition();
+  }
 }
 
 // A number typed with a decimal comma in any column of reals is the number meant, whether

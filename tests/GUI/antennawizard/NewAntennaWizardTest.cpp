@@ -15,6 +15,7 @@
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "GUI/antennas/ParamTable.h"
 #include "GUI/TypedKeys.h"
+#include "GUI/WaysOutOfAField.h"
 #include "model/Settings.h"
 #include "zamvistra/display/views/ZamModalScript.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
@@ -655,6 +656,79 @@ TEST(NewAntennaWizardTest, ARefusedParameterGivesTheKeyboardBackToItsCell) {
     ZamAbstractMatrixItem* cell = table->getItem(ParamTable::kValue, c.row);
     EXPECT_STREQ(c.row == 1 ? "7.0" : "7", cell->getLabel()) << "the keys went elsewhere";
   }
+}
+
+namespace {
+
+// The first parameter of an antenna being changed typed and left open on its step, which
+// is left by way; value: what it reads as, 0 when its check refuses it (the height 1..30).
+void leaveATypedParameter(const char* typedText, float value, const ways_out::Way& way) {
+  const char kRefused[] =
+      "La valeur (99.0) du param\xE8tre \"Hauteur\"\n"
+      " n'est pas comprise entre le minimum (1.0) et le maximum (30.0)";
+  WizardRun r;
+  ASSERT_TRUE(r.target.add(uitrAntenna("Monopole", "m10", 10.0f)));
+  int code = 0;
+  NewAntennaWizard& w = r.open(r.target.db->getAntenna("Monopole", "m10", code), 1);
+  w.show();
+  ZamView::showPendingViews();
+  w.onNext(nullptr);
+  ZamDispatchPending();
+  ASSERT_EQ(NewAntennaWizard::kParamStep, w.getStep());
+  ParamTable* table = w.table();
+  auto* page = dynamic_cast<ZamGadgetContainer*>(table->getHolder()->getContainer());
+  ASSERT_NE(nullptr, page);
+  page->setFocus(table, true);
+  table->goToCell(ParamTable::kValue, 1);
+  typed::number(typedText);
+  ASSERT_NE(nullptr, table->getTextField());
+  std::string message;
+  if (value == 0.0f) GuiDisplay::answerMessage(message);
+  ways_out::leave(r.d, w, way, nullptr);
+  EXPECT_EQ(0u, ZamModalScript::pending()) << "no refusal shown";
+  const float kept = value != 0.0f ? value : 10.0f;
+  EXPECT_FLOAT_EQ(kept, static_cast<UitrAntenna*>(w.antenna())->param(0).value);
+  auto filed = r.filed("Monopole", "m10");
+  ASSERT_NE(nullptr, filed);
+  const std::string button = way.button != nullptr ? way.button : "";
+  const bool validates = button == "TerminateBtn" || way.key == 'V';
+  EXPECT_FLOAT_EQ(validates ? kept : 10.0f, static_cast<UitrAntenna*>(filed.get())->param(0).value);
+  if (value != 0.0f) {
+    const bool back = button == "PrevBtn" || way.key == 'P';
+    if (!validates) {
+      EXPECT_EQ(back ? NewAntennaWizard::kModelStep : NewAntennaWizard::kNameStep, w.getStep());
+    }
+    return;
+  }
+  EXPECT_EQ(kRefused, message);
+  ASSERT_TRUE(static_cast<ZamView&>(w).isVisible());
+  ASSERT_EQ(NewAntennaWizard::kParamStep, w.getStep()) << "the table is gone with its step";
+  ASSERT_NE(nullptr, table->getTextField()) << "the refused cell is not open";
+  EXPECT_STREQ("10.0", table->getTextField()->getLabel());
+  for (int key : {int('7'), int(plat::kKeyReturn)}) typed::type(key);
+  EXPECT_EQ(nullptr, table->getTextField());
+  EXPECT_STREQ("7.0", table->getItem(ParamTable::kValue, 1)->getLabel()) << "the keys went elsewhere";
+}
+
+}  // namespace
+
+// A parameter still being typed when its step is left by a button of the wizard, clicked or
+// by its letter with Alt, passes the check its Return makes: in range (with a decimal
+// comma) it is the antenna's, on the step the wizard goes to or filed by "Valider"; out of
+// range the same message refuses it, the antenna and its entry keep their value, the
+// wizard stays on the step and the cell, open again on the value put back, has the keys.
+TEST(NewAntennaWizardTest, AParameterStillBeingTypedPassesItsCheckHoweverTheStepIsLeft) {
+  const struct {
+    const char* typed;
+    float value;  // 0: refused
+  } values[] = {{"12,5", 12.5f}, {"99", 0.0f}};
+  for (const auto& v : values)
+    for (const ways_out::Way& way : ways_out::kWays) {
+      // The table's own ways out of a cell (Return, an arrow, a click) have a row of their own.
+      if (way.button == nullptr && way.held != plat::kKeyMenu) continue;
+      SCOPED_TRACE(testing::Message() << v.typed << " left by " << way.name);
+      leaveATypedParameter(v.typed, v.value, way);
+    }
 }
 
 // The parameter step's table shows every column whole, the maximum the last of them.

@@ -72,9 +72,10 @@ TEST_F(EditScenarioNameTest, TheListOffersOtherThenTheCatalogueAndTheLinkIsShown
   placeStations(link, 5.0);
   link.setName("Essai");
   link.setGroundWave(1);
+  // The type's own constants: the link is of that type.
   link.setGroundTypeName("Sol humide");
-  link.setGroundConductivity(2.0f);
-  link.setGroundPermittivity(50);
+  link.setGroundConductivity(0.01f);
+  link.setGroundPermittivity(30);
   NameStep s(d, &link);
   ASSERT_NE(s.type(), nullptr);
   EXPECT_EQ(s.panel->getObject("GroundTypeRect"), nullptr);
@@ -319,4 +320,55 @@ TEST_F(EditScenarioNameTest, AConstantTypedAndLeftInAnyWayMakesTheTypeOtherAndSt
       LinkEditor again(d.display.get(), &back, kNameStep, 1);
       expectGroundShown(again.stepPanel(), "Autres", constant.conductivity, constant.permittivity);
     }
+}
+
+// A link whose ground type is listed but whose constants are its own (as a constant typed
+// and left by Tab was written before, or as a file edited elsewhere holds them) shows them
+// under "Autres", and "Valider" with no key typed leaves them the link's, in the file too:
+// the kernel computes with them. Only the type's own constants, as the fields show them,
+// show the type.
+TEST_F(EditScenarioNameTest, ALinksOwnConstantsUnderAListedTypeShowAsOtherAndStayWhenValidated) {
+  const struct {
+    float conductivity;
+    int permittivity;
+    const char* shown;
+    float kept;  // the conductivity written
+  } cases[] = {
+      {0.02f, 25, "Autres", 0.02f},
+      {0.01f, 25, "Autres", 0.01f},
+      {0.01001f, 30, "Autres", 0.01001f},
+      {0.01f, 30, "Sol humide", 0.01f},
+      // Beyond the field's fifth decimal the constant is the type's.
+      {0.010004f, 30, "Sol humide", 0.01f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.conductivity << " " << c.permittivity);
+    const std::string path = scratch.file("ancien.lsn");
+    {
+      Link earlier;
+      placeStations(earlier, 5.0);
+      earlier.setGroundWave(1);
+      earlier.setGroundTypeName("Sol humide");
+      earlier.setGroundConductivity(c.conductivity);
+      earlier.setGroundPermittivity(c.permittivity);
+      ASSERT_EQ(earlier.save(plat::SystemPath::fromText(path)), kLinkOk);
+    }
+    Link link;
+    ASSERT_EQ(link.load(plat::SystemPath::fromText(path)), kLinkOk);
+    LinkEditor editor(d.display.get(), &link, kNameStep, 1);
+    editor.show();
+    ZamView::showPendingViews();
+    ZamDispatchPending();
+    expectGroundShown(editor.stepPanel(), c.shown, c.kept, c.permittivity);
+    editor.onTerminate(nullptr);
+    EXPECT_EQ(editor.getResult(), LinkEditor::kValidated);
+    EXPECT_EQ(link.groundTypeName().str(), std::string(c.shown) == "Autres" ? "" : c.shown);
+    EXPECT_FLOAT_EQ(link.groundConductivity(), c.kept);
+    EXPECT_EQ(link.groundPermittivity(), c.permittivity);
+    ASSERT_EQ(link.save(plat::SystemPath::fromText(path)), kLinkOk);
+    Link back;
+    ASSERT_EQ(back.load(plat::SystemPath::fromText(path)), kLinkOk);
+    EXPECT_FLOAT_EQ(back.groundConductivity(), c.kept);
+    EXPECT_EQ(back.groundPermittivity(), c.permittivity);
+  }
 }

@@ -7,12 +7,15 @@
 #include "GUI/linkeditor/AntennaChooser.h"
 #include "GUI/common/AngleField.h"
 #include "GUI/common/ComboBox.h"
+#include "GUI/common/StepFields.h"
+#include "GUI/linkeditor/LinkEditor.h"
 #include "GUI/DrawnPanel.h"
 #include "GUI/GuiDisplay.h"
 #include "GUI/OneStepAngles.h"
 #include "model/Catalogues.h"
 #include "model/Link.h"
 #include "model/Settings.h"
+#include "platform/ScratchDirectory.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
@@ -847,22 +850,23 @@ TEST(EditStationERTest, AnAntennaChosenInTheCataloguesIsTakenAtOnce) {
 }
 
 // An ITU-R antenna chosen in the catalogues brings the ground with it as the step shows
-// it for such an antenna: the link's ground type, or "Autres" with the end's own
-// conductivity and permittivity; never an empty type box. Another ITU-R antenna keeps
-// what the user set.
+// it for such an antenna: the link's ground type with its own constants, or "Autres" with
+// the end's own conductivity and permittivity; never an empty type box. Another ITU-R
+// antenna keeps what the user set.
 TEST(EditStationERTest, AnItuAntennaChosenShowsItsGroundTypeAtOnce) {
   StationStep::prepare(0);
   const GroundType known = *groundTypeTable().types().begin()->second;
   struct Case {
     const char* what;
     std::string groundType;  // the link's
-    std::string shown;
-    double conductivity;
+    float conductivity;      // the end's, and shown
     int permittivity;
+    std::string shown;
   };
   const Case cases[] = {
-      {"no ground type", "", "Autres", 0.02, 12},
-      {"a known ground type", known.name().c_str(), known.name().c_str(), known.conductivity(), known.permittivity()},
+      {"no ground type", "", 0.02f, 12, "Autres"},
+      {"a known ground type", known.name().c_str(), known.conductivity(), known.permittivity(), known.name().c_str()},
+      {"a known ground type with constants of its own", known.name().c_str(), 0.02f, 12, "Autres"},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.what);
@@ -870,8 +874,8 @@ TEST(EditStationERTest, AnItuAntennaChosenShowsItsGroundTypeAtOnce) {
     Link link = signalToNoiseLink();
     link.transmitter().setConstantGain(0);
     link.transmitter().setGroundTypeName(AppString(row.groundType.c_str()));
-    link.transmitter().setConductivity(0.02f);
-    link.transmitter().setPermittivity(12);
+    link.transmitter().setConductivity(row.conductivity);
+    link.transmitter().setPermittivity(row.permittivity);
     StationStep s(d, &link, kTransmitter);
     s.window.show();
     ZamView::showPendingViews();
@@ -894,6 +898,70 @@ TEST(EditStationERTest, AnItuAntennaChosenShowsItsGroundTypeAtOnce) {
     s.panel->onChooseAnt(nullptr);
     setAntennaChooser(nullptr);
     EXPECT_EQ(s.intValue("Perm"), 30);
+  }
+}
+
+// Each end of a link whose ground type is listed but whose constants are its own (as a
+// constant typed and left by Tab was written before, or as a file edited elsewhere holds
+// them) shows them under "Autres", and "Valider" with no key typed leaves them the end's,
+// in the file too: the kernel computes with them. The type's own constants show the type.
+TEST(EditStationERTest, AnEndsOwnConstantsUnderAListedTypeShowAsOtherAndStayWhenValidated) {
+  constexpr int kTransmitterStep = 2, kReceiverStep = 3;
+  struct Case {
+    const char* what;
+    int end, step;
+    float conductivity;
+    int permittivity;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"transmitter, its own constants", kTransmitter, kTransmitterStep, 0.02f, 25, "Autres"},
+      {"receiver, its own constants", kReceiver, kReceiverStep, 0.02f, 25, "Autres"},
+      {"transmitter, its own permittivity", kTransmitter, kTransmitterStep, 0.01f, 25, "Autres"},
+      {"receiver, the type's constants", kReceiver, kReceiverStep, 0.01f, 30, "Sol humide"},
+  };
+  ScratchDirectory scratch;
+  const std::string path = scratch.file("ancien.lsn");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GuiDisplay d;
+    StationStep::prepare(0);
+    {
+      Link earlier = signalToNoiseLink();
+      LinkStation& end = c.end == kTransmitter ? earlier.transmitter() : earlier.receiver();
+      catalogueAntenna(end, 1);
+      end.setGroundTypeName("Sol humide");
+      end.setConductivity(c.conductivity);
+      end.setPermittivity(c.permittivity);
+      ASSERT_EQ(earlier.save(plat::SystemPath::fromText(path)), kLinkOk);
+    }
+    Link link;
+    ASSERT_EQ(link.load(plat::SystemPath::fromText(path)), kLinkOk);
+    LinkEditor editor(d.display.get(), &link, c.step, 1);
+    editor.show();
+    ZamView::showPendingViews();
+    ZamDispatchPending();
+    auto* step = dynamic_cast<EditStationER*>(editor.stepPanel());
+    ASSERT_NE(step, nullptr);
+    auto* list = dynamic_cast<ComboBox*>(step->getObject("GroundType"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(std::string(list->ZamTextField::getLabel()), c.shown);
+    bool error = true;
+    EXPECT_FLOAT_EQ(float(spinField(step, "Cond")->getFloatValue(error)), c.conductivity);
+    EXPECT_EQ(spinField(step, "Perm")->getIntValue(error), c.permittivity);
+    editor.onTerminate(nullptr);
+    EXPECT_EQ(editor.getResult(), LinkEditor::kValidated);
+    const auto expectKept = [&c](const Link& kept) {
+      const LinkStation& end = c.end == kTransmitter ? kept.transmitter() : kept.receiver();
+      EXPECT_EQ(end.groundTypeName().str(), std::string(c.shown) == "Autres" ? "" : c.shown);
+      EXPECT_FLOAT_EQ(end.conductivity(), c.conductivity);
+      EXPECT_EQ(end.permittivity(), c.permittivity);
+    };
+    expectKept(link);
+    ASSERT_EQ(link.save(plat::SystemPath::fromText(path)), kLinkOk);
+    Link back;
+    ASSERT_EQ(back.load(plat::SystemPath::fromText(path)), kLinkOk);
+    expectKept(back);
   }
 }
 
