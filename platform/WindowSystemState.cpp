@@ -374,7 +374,12 @@ WindowHandle WindowSystem::setFocus(WindowHandle window) {
     old = focus_;
   }
   focus_ = window;
-  if (Window* left = find(root(old)); left != nullptr && root(window) != left->handle) left->lastFocus = old;
+  // A window that holds the keyboard itself as it leaves (the user clicked its background)
+  // keeps the field it last had it in as its place to return: the user coming back to it
+  // (a box's close) finds that field again.
+  if (Window* left = find(root(old));
+      left != nullptr && root(window) != left->handle && (old != left->handle || focusToReturn(old) == old))
+    left->lastFocus = old;
   if (find(old)) sendMessage(old, kMsgKillFocus, window, 0);
   if (window != 0 && focus_ == window && find(window)) sendMessage(window, kMsgSetFocus, old, 0);
   return old;

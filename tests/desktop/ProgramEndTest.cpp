@@ -84,7 +84,8 @@ TEST(ProgramEndTest, AProgramIsSaidEndedOnlyOnceItHasAndHow) {
 }
 
 // A report shows exactly the last 40 lines a program wrote, saying how many it left out
-// before them, and the start of a sanitizer's report met before them; nothing written is
+// before them, and the start of a sanitizer's report met before them, whole however near it
+// starts to them (one line before, it is that line and the last 40); nothing written is
 // said so.
 TEST(ProgramEndTest, AReportShowsTheLastFortyLinesAndASanitizersReportBeforeThem) {
   const auto numbered = [](int from, int to) {
@@ -105,6 +106,12 @@ TEST(ProgramEndTest, AReportShowsTheLastFortyLinesAndASanitizersReportBeforeThem
        numbered(1, 10) + "==1==ERROR: AddressSanitizer: heap-use-after-free\n" + numbered(12, 100),
        "[10 lines left out]\n==1==ERROR: AddressSanitizer: heap-use-after-free\n" + numbered(12, 60) +
            numbered(61, 100)},
+      {"a sanitizer's report one line before the last forty",
+       numbered(1, 59) + "==1==ERROR: LeakSanitizer: detected memory leaks\n" + numbered(61, 100),
+       "[59 lines left out]\n==1==ERROR: LeakSanitizer: detected memory leaks\n" + numbered(61, 100)},
+      {"a sanitizer's report at the first of the last forty",
+       numbered(1, 60) + "==1==ERROR: LeakSanitizer: detected memory leaks\n" + numbered(62, 100),
+       "[60 lines left out]\n==1==ERROR: LeakSanitizer: detected memory leaks\n" + numbered(62, 100)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

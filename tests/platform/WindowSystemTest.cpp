@@ -1302,6 +1302,79 @@ TEST_F(WindowSystemTest, ABoxMinimizedAloneStaysSoWhileTheUserIsNotAtAWindowItDi
   }
 }
 
+// A box minimized alone while another window of the program is active as the window
+// manager's minimize is read (one the box does not disable, made active by the program after
+// the user went back to the box's owner; or a box over the box) stays minimized: the user is
+// at the active window, not at a window the box disables.
+TEST_F(WindowSystemTest, ABoxMinimizedAloneWhileAnotherWindowOfTheProgramIsActiveStaysSo) {
+  constexpr std::uint32_t kFramed = kStyleClipChildren | kStyleCaption | kStyleVisible;
+  const std::pair<bool, const char*> cases[] = {{false, "a window the box does not disable active"},
+                                                {true, "the box's own box active"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second);
+    const WindowHandle owner = makeTop(0, 0, 100, 100, kFramed);
+    const WindowHandle box = makeTop(200, 0, 100, 100, kFramed, owner);
+    ws().enableWindow(owner, false);
+    // The user clicked the owner: the box came forward.
+    click(20, 20);
+    ws().dispatchPending();
+    ASSERT_EQ(ws().activeWindow(), box);
+    WindowHandle other = 0;
+    if (c.first) {
+      other = makeTop(250, 50, 100, 100, kFramed, box);
+      ws().enableWindow(box, false);
+    } else {
+      other = makeTop(0, 200, 100, 100, kFramed);
+    }
+    ws().setActiveWindow(other);
+    ASSERT_EQ(ws().activeWindow(), other);
+    ws().followScreenIconic(box, true);
+    EXPECT_TRUE(ws().isIconic(box)) << "the box came back";
+    EXPECT_EQ(ws().activeWindow(), other);
+    for (const WindowHandle top : {other, box, owner}) ws().destroyWindow(top);
+  }
+}
+
+// The box that comes forward as the user goes back to a window it disables is never a
+// window the box disables itself, wherever the window manager stacks that one: the results
+// window and the main window both disabled by a box of the main window, the main window
+// stacked over the box and the results window clicked or focused, or the results window
+// stacked over the box and the main window clicked or focused: the box comes forward, active,
+// with the keyboard.
+TEST_F(WindowSystemTest, TheBoxThatComesForwardIsNeverAWindowItDisables) {
+  constexpr std::uint32_t kFramed = kStyleClipChildren | kStyleCaption | kStyleVisible;
+  const std::pair<bool, const char*> wentTo[] = {{true, "the results window"}, {false, "the main window"}};
+  for (const auto& to : wentTo) {
+    for (const bool clicked : {true, false}) {
+      SCOPED_TRACE(std::string(to.second) + (clicked ? " clicked" : " focused by the window manager") +
+                   ", the other stacked over the box");
+      const WindowHandle main = makeTop(0, 0, 100, 100, kFramed);
+      const WindowHandle results = makeTop(0, 150, 100, 100, kFramed, main);
+      const WindowHandle box = makeTop(200, 0, 100, 100, kFramed, main);
+      const WindowHandle field = makeChild(box, 10, 10, 50, 20);
+      ws().setFocus(field);
+      ws().enableWindow(main, false);
+      ws().enableWindow(results, false);
+      // The user went to another program; the window manager stacked the window the user
+      // does not go back to over the box.
+      ws().setActiveWindow(0);
+      const WindowHandle back = to.first ? results : main, over = to.first ? main : results;
+      ws().followScreenStacking({over, box, back});
+      if (clicked) {
+        const Box at = ws().windowRect(back);
+        click(at.left + 20, at.top + 20);
+        ws().dispatchPending();
+      } else {
+        ws().followScreenFocus(back);
+      }
+      EXPECT_EQ(ws().activeWindow(), box);
+      EXPECT_EQ(ws().focus(), field);
+      EXPECT_EQ(ws().topLevelWindows().front(), box) << "the box did not come forward";
+      for (const WindowHandle top : {box, results, main}) ws().destroyWindow(top);
+    }
+  }
+}
+
 // A box out of the user's sight (minimized alone, left behind another window the user went
 // to, or under a box of its own behind it) comes forward with the keyboard, the innermost
 // box, as the user goes back to its owner by the window manager's focus or a click.

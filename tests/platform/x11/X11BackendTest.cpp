@@ -2794,46 +2794,73 @@ TEST(X11BackendTest, APopupTheWindowManagerKeepsUnderAFramedWindowIsNotRaisedAtE
 }
 
 // The window manager focuses the program's window B (a click on it), and before the program
-// reads that, it brings its active window A forward (a shortcut's raise): under a window
-// manager, which stacks the framed windows, that raises nothing and asks nothing, A being
-// the window last focused, so the report of B's focus, read after the pass, is no older
-// than anything the program did: B becomes the active window.
-TEST(X11BackendTest, AFocusReportStillCountsAfterAPassThatBroughtTheActiveWindowForwardWithoutRaisingIt) {
-  ManagedWindows desk;
-  ASSERT_TRUE(desk.open());
-  WindowSystem& ws = *desk.ws;
-  const WindowHandle b = desk.create(Box{60, 40, 160, 120});
-  const WindowHandle c = desk.create(Box{120, 60, 220, 140});
-  const WindowHandle a = desk.create(Box{10, 10, 110, 90});
-  desk.settle();
-  ASSERT_TRUE(desk.focus(a));
-  // The window manager raised B over A without focusing it (a click on B's frame with
-  // another button, say); the program has followed. Its third window, C, stays under them:
-  // the program's stacking with A brought forward is one it never had before.
-  const Window aWindow = desk.x11->xWindowOf(a), bWindow = desk.x11->xWindowOf(b);
-  Window root = 0, frame = 0;
-  Window* children = nullptr;
-  unsigned count = 0;
-  ASSERT_TRUE(XQueryTree(desk.manager->display(), bWindow, &root, &frame, &children, &count));
-  if (children) XFree(children);
-  XRaiseWindow(desk.manager->display(), frame);
-  desk.settle();
-  ASSERT_EQ(ws.topLevelWindows(), (std::vector<WindowHandle>{b, a, c}));
-  ASSERT_EQ(ws.activeWindow(), a);
-  ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
-  const std::size_t before = desk.manager->now();
-  desk.manager->focus(bWindow);
-  ws.setWindowPos(a, kPlaceTop, 0, 0, 0, 0, kPosNoMove | kPosNoSize);
-  ASSERT_EQ(ws.topLevelWindows(), (std::vector<WindowHandle>{a, b, c}));
-  presentAndSync(ws);
-  ws.dispatchPending();
-  presentAndSync(ws);
-  EXPECT_EQ(ws.activeWindow(), b) << "the window manager's focus on B was taken for older than the pass";
-  ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
-  for (const WindowHandle window : {a, b, c}) {
-    EXPECT_EQ(desk.manager->restackingsAsked(desk.x11->xWindowOf(window), before), 0) << "a window was raised";
+// reads that, the program's stacking of its framed windows changes to one it never had,
+// while the server's, which the window manager keeps, differs from it: it brings its active
+// window A forward (a shortcut's raise) after the window manager raised B over A without
+// focusing it (a click on B's frame with another button, say); or it puts its third window,
+// which the window manager keeps over the others (the user set it above), below them; or it
+// takes the window in the middle out to the bottom. Under a window manager, which stacks the
+// framed windows, the pass that follows raises nothing and asks nothing, A being the window
+// last focused, and makes no focus report older: the report of B's focus, read after the
+// pass, is no older than anything the program did, and B becomes the active window.
+TEST(X11BackendTest, AFocusReportStillCountsAfterAPassThatRaisedNothing) {
+  enum Change { kActiveBroughtForward, kThirdPutBelow, kMiddleTakenOut };
+  const std::pair<Change, const char*> cases[] = {
+      {kActiveBroughtForward, "A brought forward, B raised over it by the window manager"},
+      {kThirdPutBelow, "the third window, over the others on the server, put below them by the program"},
+      {kMiddleTakenOut, "the window in the middle taken out to the bottom by the program"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second);
+    ManagedWindows desk;
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    const WindowHandle b = desk.create(Box{60, 40, 160, 120});
+    const WindowHandle third = desk.create(Box{120, 60, 220, 140});
+    const WindowHandle a = desk.create(Box{10, 10, 110, 90});
+    desk.settle();
+    ASSERT_TRUE(desk.focus(a));
+    ASSERT_EQ(ws.topLevelWindows(), (std::vector<WindowHandle>{a, third, b}));
+    const Window aWindow = desk.x11->xWindowOf(a), bWindow = desk.x11->xWindowOf(b);
+    std::vector<WindowHandle> raisedByManager, afterTheChange;
+    if (c.first == kActiveBroughtForward) raisedByManager = {b};
+    if (c.first == kThirdPutBelow) raisedByManager = {b, third};
+    for (const WindowHandle raised : raisedByManager) {
+      Window root = 0, frame = 0;
+      Window* children = nullptr;
+      unsigned count = 0;
+      ASSERT_TRUE(XQueryTree(desk.manager->display(), desk.x11->xWindowOf(raised), &root, &frame, &children, &count));
+      if (children) XFree(children);
+      XRaiseWindow(desk.manager->display(), frame);
+    }
+    desk.settle();
+    ASSERT_EQ(ws.activeWindow(), a);
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const std::size_t before = desk.manager->now();
+    desk.manager->focus(bWindow);
+    constexpr unsigned kKeepPlace = kPosNoMove | kPosNoSize;
+    if (c.first == kActiveBroughtForward) {
+      ASSERT_EQ(ws.topLevelWindows(), (std::vector<WindowHandle>{b, a, third}));
+      ws.setWindowPos(a, kPlaceTop, 0, 0, 0, 0, kKeepPlace);
+      afterTheChange = {a, b, third};
+    } else if (c.first == kThirdPutBelow) {
+      ASSERT_EQ(ws.topLevelWindows(), (std::vector<WindowHandle>{third, b, a}));
+      ws.setWindowPos(third, kPlaceBottom, 0, 0, 0, 0, kKeepPlace | kPosNoActivate);
+      afterTheChange = {b, a, third};
+    } else {
+      ws.setWindowPos(third, kPlaceBottom, 0, 0, 0, 0, kKeepPlace | kPosNoActivate);
+      afterTheChange = {a, b, third};
+    }
+    ASSERT_EQ(ws.topLevelWindows(), afterTheChange);
+    presentAndSync(ws);
+    ws.dispatchPending();
+    presentAndSync(ws);
+    EXPECT_EQ(ws.activeWindow(), b) << "the window manager's focus on B was taken for older than the pass";
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    for (const WindowHandle window : {a, b, third}) {
+      EXPECT_EQ(desk.manager->restackingsAsked(desk.x11->xWindowOf(window), before), 0) << "a window was raised";
+    }
+    EXPECT_EQ(desk.manager->activationsAsked(aWindow, before), 0) << "A's activation was asked";
   }
-  EXPECT_EQ(desk.manager->activationsAsked(aWindow, before), 0) << "A's activation was asked";
 }
 
 // Under a window manager, which stacks a window the program maps (the program raises nothing
@@ -2991,6 +3018,71 @@ TEST(X11BackendTest, TheUserBackToAnotherWindowOfTheProgramIsNotAskedForTheWindo
   }
 }
 
+// The program makes its window B active of its own (a calculation ending) while the keyboard
+// is in another program's window: nothing is asked. The user comes back by a click on the
+// frame of its window A, which the window manager focuses; the program makes a pass before
+// it reads that focus: no activation is asked for B, which would take the keyboard from the
+// window the user clicked, and A becomes the active window.
+TEST(X11BackendTest, TheUserBackByAClickOnAWindowIsNotAskedForTheWindowTheProgramMadeActiveMeanwhile) {
+  ManagedWindows desk;
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  const WindowHandle b = desk.create(Box{150, 10, 250, 90});
+  const WindowHandle a = desk.create(Box{10, 10, 110, 90});
+  desk.settle();
+  ASSERT_TRUE(desk.focus(a));
+  ASSERT_TRUE(desk.type(XK_e, 'E')) << "the key typed was lost";
+  ASSERT_TRUE(desk.goElsewhere()) << "no other program's window";
+  desk.settle();
+  ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+  const std::size_t before = desk.manager->now();
+  ws.setActiveWindow(b);
+  desk.settle();
+  const Window aWindow = desk.x11->xWindowOf(a), bWindow = desk.x11->xWindowOf(b);
+  desk.manager->focus(aWindow);
+  presentAndSync(ws);
+  ws.dispatchPending();
+  presentAndSync(ws);
+  EXPECT_EQ(ws.activeWindow(), a) << "the program did not follow the window manager's focus";
+  ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+  EXPECT_EQ(desk.manager->activationsAsked(bWindow, before), 0) << "B's activation was asked";
+  EXPECT_EQ(desk.manager->activationsAsked(aWindow, before), 0) << "A's activation was asked";
+}
+
+// The window manager focuses the window the program showed, and the program reads its report;
+// the user then goes to another window of the program (the window manager focuses it) and
+// types there: each key reaches the window the server gave it to, and the window the program
+// showed is no longer taken for one the window manager may still decline to focus: the
+// program takes no key for such a refusal (which would make the window that has the key the
+// active one in the program's stead), neither as the user types nor once the program brought
+// the window it showed forward again.
+TEST(X11BackendTest, AWindowTheWindowManagerFocusedIsNoLongerAwaitedAsTheUserGoesToAnother) {
+  ManagedWindows desk;
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  const WindowHandle main = desk.create(Box{10, 10, 110, 90});
+  desk.settle();
+  ASSERT_TRUE(desk.focus(main));
+  ASSERT_TRUE(desk.type(XK_h, 'H')) << "the key typed was lost";
+  const WindowHandle results = desk.create(Box{150, 10, 250, 90});
+  ASSERT_EQ(ws.activeWindow(), results);
+  desk.settle();
+  ASSERT_TRUE(desk.focus(results));
+  ASSERT_TRUE(desk.type(XK_a, 'A')) << "the key typed was lost";
+  EXPECT_EQ(keyDownWindow('A'), results);
+  ASSERT_TRUE(desk.focus(main));
+  ASSERT_TRUE(desk.type(XK_e, 'E')) << "the key typed was lost";
+  EXPECT_EQ(keyDownWindow('E'), main);
+  // The program brings the results window forward (Ctrl+H); the window manager has yet to
+  // answer when the user types: the key goes where the program has the keyboard.
+  ws.setWindowPos(results, kPlaceTop, 0, 0, 0, 0, kPosNoMove | kPosNoSize);
+  ASSERT_EQ(ws.activeWindow(), results);
+  presentAndSync(ws);
+  ASSERT_TRUE(desk.type(XK_m, 'M')) << "the key typed was lost";
+  EXPECT_EQ(keyDownWindow('M'), results) << "a key typed after the program brought the window forward";
+  EXPECT_EQ(ws.activeWindow(), results) << "a key the server gave the main window was taken for a refusal";
+}
+
 // The window manager's state of a window (WM_STATE), none when it has none.
 std::optional<long> windowManagerStateOf(Display* display, Window window) {
   const Atom wmState = XInternAtom(display, "WM_STATE", False);
@@ -3068,6 +3160,41 @@ TEST(X11BackendTest, AWindowTheWindowManagerMinimizesIsShownAgainByTheProgramOrW
   EXPECT_TRUE(std::none_of(received.begin(), received.end(), [](const Message& m) {
     return m.number == kMsgScreenLost;
   })) << "a loss was told";
+}
+
+// The window manager minimizes a window (a task bar's minimize), and the program makes a pass
+// after reading the unmap and before its queue reaches the minimize, the window still shown
+// as far as the program knows: no map is sent, which would undo the user's minimize, and the
+// window is minimized once the queue is handled.
+TEST(X11BackendTest, AWindowTheWindowManagerMinimizesIsNotMappedByAPassBeforeTheProgramLearnsIt) {
+  ManagedWindows desk;
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  Display* manager = desk.manager->display();
+  const WindowHandle main = desk.create(Box{10, 10, 110, 90});
+  const WindowHandle results = desk.create(Box{150, 10, 250, 90});
+  desk.settle();
+  const Window resultsWindow = desk.x11->xWindowOf(results);
+  ASSERT_TRUE(desk.focus(results));
+  desk.manager->askIconify(resultsWindow);
+  desk.manager->serve();
+  XSync(manager, False);
+  ASSERT_EQ(windowManagerStateOf(manager, resultsWindow), std::optional<long>(IconicState));
+  desk.x11->takeEventsAfterSync(ws);
+  ASSERT_FALSE(ws.isIconic(results)) << "the program's queue reached the minimize already";
+  ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+  const std::size_t before = desk.manager->now();
+  presentAndSync(ws);
+  ws.dispatchPending();
+  EXPECT_TRUE(ws.isIconic(results)) << "the program did not follow the window manager's minimize";
+  presentAndSync(ws);
+  desk.manager->serve();
+  ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+  EXPECT_FALSE(desk.manager->propertiesAtMap(resultsWindow, 1)) << "the window was mapped again";
+  EXPECT_FALSE(viewable(manager, resultsWindow)) << "the window was mapped again";
+  EXPECT_EQ(windowManagerStateOf(manager, resultsWindow), std::optional<long>(IconicState));
+  EXPECT_EQ(desk.manager->activationsAsked(resultsWindow, before), 0);
+  EXPECT_EQ(ws.activeWindow(), main) << "the window left active is not the one the program made active in its place";
 }
 
 // The user presses and lets go the first button at a place of the screen.

@@ -229,6 +229,62 @@ TEST_F(ZamViewModalTest, AKeyTypedRightAfterTheViewClosesReachesTheFieldThatHadT
   }
 }
 
+// The window the keyboard goes back to as a box closes holds the keyboard itself (the user
+// came back to it by a click on its background), with a field it had the keyboard in last:
+// that field has the keyboard after the close, whether the box was shown by its loop (the
+// window active as the loop began) or shown first (the box itself active as its loop began,
+// the close returning the activation to its owner); a field the box's answer greyed before
+// the close does not get it back, the window keeps it itself.
+TEST_F(ZamViewModalTest, TheKeyboardHeldByTheWindowItselfGoesBackToItsLastFieldUnlessTheAnswerGreyedIt) {
+  struct Closing {
+    ZamView* dialog;
+    ZamView* field;
+    bool greys;
+  };
+  for (const bool shownFirst : {false, true}) {
+    for (const bool greyed : {false, true}) {
+      SCOPED_TRACE(std::string(shownFirst ? "the box shown first" : "the box shown by its loop") +
+                   (greyed ? ", the field greyed by its answer" : ""));
+      ZamView* main = makeTop("main", 0, 0, ZamViewPopup, 0);
+      ZamView* field = new ZamView(main, ZamRect{10, 10, 50, 20}, true);
+      ZamView::showPendingViews();
+      ZamDispatchPending();
+      ws().setFocus(field->getSystemView());
+      // The user went to another program, then came back by a click on the window's background.
+      ws().setActiveWindow(0);
+      click(80, 60);
+      ZamDispatchPending();
+      ASSERT_EQ(ws().focus(), main->getSystemView());
+      ASSERT_EQ(ws().focusToReturn(main->getSystemView()), field->getSystemView());
+      Closing closing{makeTop("dialog", 300, 0, ZamViewPopup, main->getSystemView()), field, greyed};
+      closing.dialog->setVisibleFlag(shownFirst);
+      closing.dialog->addInputCallback(
+          [](ZamView*, ZamEvent* event, void* argument) {
+            auto* closing = static_cast<Closing*>(argument);
+            if (event->type != ZamButtonDown) return;
+            if (closing->greys) plat::windowSystem().enableWindow(closing->field->getSystemView(), false);
+            closing->dialog->hide();
+          },
+          &closing);
+      ZamView::showPendingViews();
+      ZamDispatchPending();
+      bool answered = false;
+      backend().setWaitHandler([&](plat::WindowSystem&) {
+        if (answered) return false;
+        answered = true;
+        click(350, 40);
+        return true;
+      });
+      EXPECT_TRUE(closing.dialog->showModal(false));
+      backend().setWaitHandler(nullptr);
+      EXPECT_EQ(ws().activeWindow(), main->getSystemView());
+      EXPECT_EQ(ws().focus(), greyed ? main->getSystemView() : field->getSystemView());
+      delete closing.dialog;
+      delete main;
+    }
+  }
+}
+
 // A modal loop that ends while its view is still shown (the program told to quit) gives no
 // activation back: the view stays the active window, with the keyboard, until it is hidden;
 // then its owner takes them, whether the view was shown first or by its loop.
