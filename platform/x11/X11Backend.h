@@ -90,7 +90,6 @@ class X11Backend : public WindowBackend {
   // the window system is told.
   void takeMapping(WindowSystem& system, const ::_XEvent& event);
   void takeExpose(WindowHandle window, const ::_XEvent& event);
-  bool mapsAreRedirected() const;
   // What a window another program unmapped has become, once its window manager says:
   // withdrawn (lost), iconified (the window system told, as of the user's minimize), or
   // still held.
@@ -118,10 +117,18 @@ class X11Backend : public WindowBackend {
   unsigned long windowManagerCheck() const;
   void askActivation(WindowSystem& system);
   // With no window manager, X's default focus put back for the user's gestures: a click in
-  // one of the program's windows, the pointer leaving them for another program's window.
+  // one of the program's windows, the pointer leaving them; and as a window manager goes.
   void keysBackOnClick(const ::_XEvent& press);
   void keysGoWithPointer(const ::_XEvent& leave);
+  void keysGoAsWindowManagerGoes();
+  // A focus on one of the program's windows goes back to X's default, in the time given,
+  // once no window manager runs and the pointer is in none of the program's windows.
+  void keysGoFromProgram(unsigned long time);
+  // Whether a window manager runs: one answer, the server's (a client holds the root's
+  // redirection).
   bool windowManagerRuns() const;
+  // The server's time now (the time of a change the program makes to its leader).
+  unsigned long serverTimeNow();
   // The server's focus, asked now (a window id, None or PointerRoot).
   unsigned long serverFocus() const;
   // A key the server gave a window of the program other than the one the window manager was

@@ -37,6 +37,7 @@ void X11Backend::takeEvents(WindowSystem& system) {
     if (state_->inputMethod->filter(event)) continue;
     takeEvent(system, event);
   }
+  keysGoAsWindowManagerGoes();
   followServer(system);
   showExposed(system);
 }
@@ -155,8 +156,12 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
       break;
     case DestroyNotify:
       // Another client's word that a window is gone is no destruction.
-      if (WindowHandle gone = event.xany.send_event ? 0 : state_->handleOf(event.xdestroywindow.window))
+      if (event.xany.send_event) break;
+      if (WindowHandle gone = state_->handleOf(event.xdestroywindow.window))
         loseWindow(system, gone, ScreenLoss::kDestroyed);
+      else if (event.xdestroywindow.event == state_->root &&
+               (event.xdestroywindow.window & state_->clientBits) != (state_->leader & state_->clientBits))
+        state_->othersWindowGone = true;  // perhaps a window manager's (X11BackendFocus.cpp)
       break;
     case PropertyNotify:
       // The window manager says what it made of an unmap, or lets the window go: one it

@@ -27,8 +27,12 @@
 //   default back for the user's gestures alone, each in its time, so that a focus another
 //   program took since then stays: a click in one of its windows gives it the keys back
 //   from another program that took them for itself (keysBackOnClick), and the pointer
-//   leaving its windows for another program's lets them go there from one of its windows
-//   that holds the focus (keysGoWithPointer).
+//   leaving its windows (for another program's, or the bare desktop) lets them go with it
+//   from one of its windows that holds the focus (keysGoWithPointer); such a focus is
+//   looked at too as a window manager that left it there ends (keysGoAsWindowManagerGoes).
+// - Whether a window manager runs has one answer, the server's (windowManagerRuns): a
+//   client holds the root's redirection. A window framed, or reparented by any client,
+//   tells nothing of it.
 // - A focus report the server made before the program's own raise, map or activation is
 //   older than it (markOlderFocusReports), unless it names the window the program has
 //   active: that report agrees with the program. A report is followed in order with the
@@ -127,13 +131,19 @@ void X11Backend::postFocusReport(WindowSystem& system, WindowHandle window) {
 void X11Backend::askActivation(WindowSystem& system) {
   const WindowHandle active = system.activeWindow();
   auto found = state_->windows.find(active);
-  const bool framed = found != state_->windows.end() && found->second.mapped && found->second.frame != 0 &&
-                      found->second.frame != found->second.xWindow;
-  // A window the window manager has yet to frame waits for its frame; with no window
-  // manager, nobody is asked.
+  const bool framed =
+      found != state_->windows.end() && found->second.mapped && found->second.frame != 0 &&
+      (found->second.frame != found->second.xWindow || (found->second.mapRedirected && found->second.viewable));
+  // A window the window manager has yet to take in (frame it, or map it when it frames
+  // none) waits for it; with no window manager, nobody is asked (a window another client
+  // reparented was framed by none), and the change is seen.
   if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, state_->activeAtReport, framed,
                                       system.isEnabled(active)))
     return;
+  if (!windowManagerRuns()) {
+    state_->activeOnScreen = active;
+    return;
+  }
   if (!keyboardInProgram()) {
     state_->activeOnScreen = active;
     return;
@@ -172,28 +182,51 @@ void X11Backend::keysBackOnClick(const XEvent& press) {
   XSetInputFocus(state_->display, PointerRoot, RevertToPointerRoot, press.xbutton.time);
 }
 
-// With no window manager, the pointer leaving the program's windows for another program's
-// while the server's focus is on one of the program's windows lets the keys go with it, in
-// the time of the move: the focus stays on none of the program's windows while the pointer
-// is on another program's.
+// With no window manager, the pointer leaving the program's windows while the server's
+// focus is on one of them lets the keys go with it, in the time of the move: the focus
+// stays on none of the program's windows while the pointer is in none of them (on another
+// program's window, or on the bare desktop, whence it may go to another program's without
+// crossing any of the program's windows again).
 void X11Backend::keysGoWithPointer(const XEvent& leave) {
   if (leave.xcrossing.send_event || leave.xcrossing.mode != NotifyNormal || leave.xcrossing.detail == NotifyInferior ||
-      state_->handleOf(leave.xcrossing.window) == 0 || windowManagerRuns())
+      state_->handleOf(leave.xcrossing.window) == 0)
     return;
-  if (!X11WindowRules::focusOnProgramsWindow(serverFocus(), state_->leader, state_->clientBits)) return;
+  keysGoFromProgram(leave.xcrossing.time);
+}
+
+// A window manager that ends takes its windows with it (its frames, its check window) and
+// leaves the server's focus where it last put it, maybe on a window of the program while
+// the pointer is already elsewhere, where no move of the pointer out of the program's
+// windows is to come: the focus is looked at once as another client's windows go, in the
+// server's time of the look (taken before the look, so that a focus another client gives
+// after it stays).
+void X11Backend::keysGoAsWindowManagerGoes() {
+  if (!state_->othersWindowGone) return;
+  state_->othersWindowGone = false;
+  if (windowManagerRuns()) return;
+  keysGoFromProgram(serverTimeNow());
+}
+
+void X11Backend::keysGoFromProgram(unsigned long time) {
+  if (!X11WindowRules::focusOnProgramsWindow(serverFocus(), state_->leader, state_->clientBits) || windowManagerRuns())
+    return;
   Window root = None, child = None;
   int rootX = 0, rootY = 0, x = 0, y = 0;
   unsigned held = 0;
   if (!XQueryPointer(state_->display, state_->root, &root, &child, &rootX, &rootY, &x, &y, &held)) return;
-  if (child == None || state_->handleOfFrame(child) != 0) return;
-  XSetInputFocus(state_->display, PointerRoot, RevertToPointerRoot, leave.xcrossing.time);
+  if (child != None && state_->handleOfFrame(child) != 0) return;
+  XSetInputFocus(state_->display, PointerRoot, RevertToPointerRoot, Time(time));
 }
 
-// A window manager runs when it takes the maps in hand, or framed a window of the program.
-bool X11Backend::windowManagerRuns() const {
-  for (const auto& entry : state_->windows)
-    if (entry.second.frame != entry.second.xWindow) return true;
-  return mapsAreRedirected();
+unsigned long X11Backend::serverTimeNow() {
+  Display* display = state_->display;
+  XChangeProperty(display, state_->leader, XInternAtom(display, "TIMESTAMP", False), XA_INTEGER, 32, PropModeAppend,
+                  nullptr, 0);
+  XSync(display, False);
+  XEvent event;
+  Time now = CurrentTime;
+  while (XCheckTypedWindowEvent(display, state_->leader, PropertyNotify, &event)) now = event.xproperty.time;
+  return now;
 }
 
 unsigned long X11Backend::serverFocus() const {
@@ -206,8 +239,11 @@ unsigned long X11Backend::serverFocus() const {
 // The server's focus, asked now: the user may have gone to another program since the
 // program last read of it (X11WindowRules::keyboardInProgram says whose it is).
 bool X11Backend::keyboardInProgram() const {
-  return X11WindowRules::keyboardInProgram(serverFocus(), state_->root, state_->leader, windowManagerCheck(),
-                                           state_->clientBits);
+  const unsigned long focus = serverFocus();
+  if (X11WindowRules::keyboardInProgram(focus, state_->root, state_->leader, None, state_->clientBits)) return true;
+  // A window the window manager keeps for the focus, while one runs.
+  return windowManagerRuns() && X11WindowRules::keyboardInProgram(focus, state_->root, state_->leader,
+                                                                  windowManagerCheck(), state_->clientBits);
 }
 
 void X11Backend::noteFocusTakenAway(WindowHandle window) {
@@ -232,7 +268,7 @@ void X11Backend::handFocusOver(WindowSystem& system) {
   // for the window either. With none that holds the maps, the program gives no focus: X's
   // default sends the keys to the window under the pointer.
   state_->focusTakenAway = 0;
-  if (mapsAreRedirected()) state_->activeOnScreen = active;
+  if (windowManagerRuns()) state_->activeOnScreen = active;
 }
 
 // The window the window manager focused becomes the active one and takes the keyboard, by

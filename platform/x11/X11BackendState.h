@@ -136,6 +136,9 @@ struct X11Backend::State {
     // frames once the server exposed it (what is sent before it maps it is lost).
     bool managed = true;
     bool viewable = false;
+    // The program's last map of the window went to a window manager, which maps it itself:
+    // once the server exposes it, the window manager took it in, framed or not.
+    bool mapRedirected = false;
   };
   // Every top-level window that has an X window, by its handle.
   std::map<WindowHandle, Shown> windows;
@@ -170,6 +173,9 @@ struct X11Backend::State {
   // focus it and left the keyboard there.
   WindowHandle focusAwaited = 0;
   bool focusAwaitedShown = false;
+  // Another client's window left the screen since the events were last read: a window
+  // manager that ended takes its own with it.
+  bool othersWindowGone = false;
   // Dead keys and compose sequences (or an input-method server's text).
   std::unique_ptr<X11InputMethod> inputMethod;
   // The desktop's clipboard (its selection conversations are read before any other event).

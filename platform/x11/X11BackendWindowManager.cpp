@@ -123,6 +123,8 @@ void X11Backend::makeLeader() {
   state_->leader = XCreateSimpleWindow(display, state_->root, -1, -1, 1, 1, 0, 0, 0);
   tellClass(state_->leader);
   nameLeader(display, state_->leader, state_->leader);
+  // The program's changes to it tell the server's time (serverTimeNow).
+  XSelectInput(display, state_->leader, PropertyChangeMask);
 }
 
 // Every window takes the keyboard when the window manager gives it (the passive model of
@@ -261,9 +263,11 @@ Point X11Backend::leastClientSize(WindowSystem& system, WindowHandle window) {
                std::max(0, limits.minTrackSize.y - frame.top - frame.bottom)};
 }
 
-// A window manager takes the requests to map the windows it frames, and maps them
-// itself, later.
-bool X11Backend::mapsAreRedirected() const {
+// A window manager runs while a client holds the root's redirection: it takes the requests
+// to map the windows it manages, and maps them itself, later, framed or not. The one answer
+// every rule asks, read from the server each time (a window manager may start or end at any
+// moment): a window framed, or reparented by any other client, tells nothing.
+bool X11Backend::windowManagerRuns() const {
   XWindowAttributes attributes{};
   return XGetWindowAttributes(state_->display, state_->root, &attributes) &&
          (attributes.all_event_masks & SubstructureRedirectMask) != 0;

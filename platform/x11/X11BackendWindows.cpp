@@ -155,8 +155,9 @@ void X11Backend::mapWindow(WindowSystem& system, WindowHandle window) {
   // The server holds nothing of a window it maps.
   x.sent.forget();
   x.lost.clear();
-  const bool windowManager = mapsAreRedirected();
+  const bool windowManager = windowManagerRuns();
   x.viewable = !x.managed || !windowManager;
+  x.mapRedirected = x.managed && windowManager;
   if (windowManager && x.managed && system.activeWindow() == window && !x.comingBack) {
     state_->activeOnScreen = window;
     state_->focusAwaited = window;
@@ -190,7 +191,7 @@ void X11Backend::restack(WindowSystem& system) {
   // window manager's own: it is looked at again once the program's stacking changes.
   if (wanted == stacked || wanted == state_->restackedFor) return;
   state_->restackedFor = wanted;
-  if (mapsAreRedirected())
+  if (windowManagerRuns())
     wanted = X11WindowRules::stackingUnderWindowManager(wanted, stacked, framed);
   else
     framed.clear();

@@ -68,8 +68,10 @@ class X11WindowRules {
   // back only for the user's own gesture, in its time: a click in one of its windows while
   // the focus does not follow the pointer (another program took it for itself, none has it,
   // or it stays on a window of the program's) gives it the keys; the pointer leaving its
-  // windows for another program's window while the focus is on one of its own (left there
-  // by a window manager that ended, or given by another program) lets them go there.
+  // windows (for another program's window, or the bare desktop) while the focus is on one
+  // of its own (left there by a window manager that ended, or given by another program)
+  // lets them go with it, and so does the end of a window manager that left the focus
+  // there while the pointer is in none of them.
   // Whether the server's focus (a window id, or None, PointerRoot) sends the keys to the
   // window under the pointer: PointerRoot, or the root (every window is inside it).
   static bool keyboardFollowsPointer(unsigned long focus, unsigned long root);

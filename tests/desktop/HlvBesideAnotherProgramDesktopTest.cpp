@@ -3,7 +3,7 @@
 // Those typed over the other program reach it whatever hlv did before (started, opened and
 // closed a box, ended a calculation); those typed over hlv go to the window hlv has active;
 // and once the other program took the keyboard for itself, a click in hlv gives hlv the keys
-// back.
+// back. A focus a window manager left on hlv as it ended goes with the pointer.
 #include "HlvDesktopFixture.h"
 
 namespace {
@@ -60,7 +60,93 @@ class RootMaps {
   std::vector<Seen> seen_;
 };
 
+// A window manager that holds the maps and frames nothing (as tiling ones do), named on the
+// root as EWMH says: it gives a window the keyboard, and ends, leaving the focus there.
+class UnframingWindowManager {
+ public:
+  explicit UnframingWindowManager(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+    if (display_ == nullptr) return;
+    const Window root = DefaultRootWindow(display_);
+    XSelectInput(display_, root, SubstructureRedirectMask);
+    const Window check = XCreateSimpleWindow(display_, root, -10, -10, 1, 1, 0, 0, 0);
+    const Atom checkAtom = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+    for (const Window named : {root, check})
+      XChangeProperty(display_, named, checkAtom, XA_WINDOW, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(&check), 1);
+    XSync(display_, False);
+  }
+  ~UnframingWindowManager() { end(); }
+  UnframingWindowManager(const UnframingWindowManager&) = delete;
+  UnframingWindowManager& operator=(const UnframingWindowManager&) = delete;
+
+  bool ready() const { return display_ != nullptr; }
+  void focus(unsigned long window) {
+    XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
+    XSync(display_, False);
+  }
+  void end() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+    display_ = nullptr;
+  }
+
+ private:
+  Display* display_;
+};
+
 }  // namespace
+
+// A window manager that framed nothing ends with the server's focus on hlv's main window.
+// The pointer leaves hlv for the bare desktop, then goes to another program's window: the
+// focus goes back to X's default as the pointer leaves hlv, and the letters typed reach the
+// other program. The pointer already on the other program's window as the window manager
+// ends: the focus goes back at once, and the letters reach the other program too.
+TEST_F(HlvWithoutWindowManagerTest, AFocusAWindowManagerLeftOnHlvGoesWithThePointer) {
+  OtherProgram other(desktop().displayName(), plat::Box{20, 40, 220, 200});
+  ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
+  std::optional<XDesktop::Shown> main = startHlv();
+  ASSERT_TRUE(main);
+  Display* display = desktop().display();
+  const auto focus = [&] {
+    Window focused = None;
+    int revert = 0;
+    XGetInputFocus(display, &focused, &revert);
+    return focused;
+  };
+  const auto redirected = [&] {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, DefaultRootWindow(display), &attributes) &&
+           (attributes.all_event_masks & SubstructureRedirectMask) != 0;
+  };
+  const plat::Point onHlv{(main->client.left + main->client.right) / 2, (main->client.top + main->client.bottom) / 2};
+  const plat::Point onOther{120, 120}, onDesktop{1270, 1010};
+  ASSERT_TRUE(onDesktop.x >= main->outer.right || onDesktop.y >= main->outer.bottom)
+      << "hlv's main window covers the desktop's corner";
+  for (const bool pointerOnOther : {false, true}) {
+    SCOPED_TRACE(pointerOnOther ? "the pointer on the other program as the window manager ends"
+                                : "the pointer on hlv as the window manager ends");
+    ASSERT_TRUE(desktop().movePointer(pointerOnOther ? onOther.x : onHlv.x, pointerOnOther ? onOther.y : onHlv.y));
+    UnframingWindowManager manager(desktop().displayName());
+    ASSERT_TRUE(manager.ready());
+    ASSERT_TRUE(XDesktop::waitFor(redirected, kStepMs)) << "the window manager did not take the maps";
+    manager.focus(main->window);
+    manager.end();
+    ASSERT_TRUE(XDesktop::waitFor([&] { return !redirected(); }, kStepMs)) << "the window manager did not end";
+    if (!pointerOnOther) {
+      ASSERT_EQ(focus(), Window(main->window)) << "the focus the window manager left on hlv moved";
+      ASSERT_TRUE(desktop().movePointer(onDesktop.x, onDesktop.y));
+    }
+    EXPECT_TRUE(XDesktop::waitFor([&] { return focus() == PointerRoot; }, kStepMs))
+        << "the focus stayed on 0x" << std::hex << focus();
+    ASSERT_TRUE(desktop().movePointer(onOther.x, onOther.y));
+    const std::string wanted = other.typed() + (pointerOnOther ? "cd" : "ab");
+    ASSERT_TRUE(desktop().atOnce([&] { desktop().type(wanted.substr(wanted.size() - 2)); }))
+        << "the server held back the keys";
+    EXPECT_TRUE(XDesktop::waitFor([&] { return other.typed() == wanted; }, kStepMs))
+        << "the other program was typed \"" << other.typed() << "\" of \"" << wanted << "\"";
+  }
+  ASSERT_TRUE(desktop().movePointer(onHlv.x, onHlv.y));
+  quitCleanly();
+}
 
 // Another program's window stands left of hlv's. The letters typed with the pointer over it
 // reach it all: once hlv's main window shows, once hlv opened a link through its Open box, and

@@ -30,7 +30,7 @@ void setWindowManagerState(Display* display, Window window, long state) {
 
 }  // namespace
 
-WindowManagerFixture::WindowManagerFixture(const std::string& displayName) {
+WindowManagerFixture::WindowManagerFixture(const std::string& displayName, bool frames) : framing_(frames) {
   display_ = XOpenDisplay(displayName.c_str());
   recorder_ = XOpenDisplay(displayName.c_str());
   int major = 0, minor = 0;
@@ -167,13 +167,12 @@ void WindowManagerFixture::serve() {
         // root.
         if (iconic_.count(event.xunmap.window) != 0) {
           if (event.xunmap.send_event && event.xunmap.event == root_) letGo(event.xunmap.window, false);
-        } else if (event.xunmap.event != root_ && frames_.count(event.xunmap.window) != 0) {
+        } else if (heldHere(event.xunmap.event, event.xunmap.window) && !event.xunmap.send_event) {
           letGo(event.xunmap.window, false);
         }
         break;
       case DestroyNotify:
-        if (event.xdestroywindow.event != root_ && frames_.count(event.xdestroywindow.window) != 0)
-          letGo(event.xdestroywindow.window, true);
+        if (heldHere(event.xdestroywindow.event, event.xdestroywindow.window)) letGo(event.xdestroywindow.window, true);
         break;
       default:
         break;
@@ -195,13 +194,27 @@ void WindowManagerFixture::raiseKeptAbove() {
   if (!onTop) XRaiseWindow(display_, framed->second);
 }
 
+// Whether a window's unmap or destruction, reported to the window given, is that of a window
+// held: in its frame, or on the root when it frames none.
+bool WindowManagerFixture::heldHere(Window reportedTo, Window window) const {
+  const auto held = frames_.find(window);
+  return held != frames_.end() && (reportedTo == root_) == (held->second == window);
+}
+
 // Framed where the window stands, the frame redirecting the window's own requests to the
-// window manager too; a window iconified is mapped again in its frame.
+// window manager too; a window iconified is mapped again in its frame. When it frames
+// none, the window is mapped as it stands.
 void WindowManagerFixture::manage(Window window) {
   if (iconic_.erase(window) != 0) {
     XMapWindow(display_, window);
     XMapWindow(display_, frames_[window]);
     setWindowManagerState(display_, window, NormalState);
+    return;
+  }
+  if (!framing_) {
+    setWindowManagerState(display_, window, NormalState);
+    XMapWindow(display_, window);
+    frames_[window] = window;
     return;
   }
   XWindowAttributes attributes{};
@@ -244,6 +257,10 @@ void WindowManagerFixture::letGo(Window window, bool destroyed) {
   const Window frame = frames_[window];
   frames_.erase(window);
   iconic_.erase(window);
+  if (frame == window) {
+    if (!destroyed) XDeleteProperty(display_, window, XInternAtom(display_, "WM_STATE", False));
+    return;
+  }
   if (!destroyed) {
     XReparentWindow(display_, window, root_, 0, 0);
     XDeleteProperty(display_, window, XInternAtom(display_, "WM_STATE", False));

@@ -22,8 +22,10 @@
 
 class WindowManagerFixture {
  public:
-  // On the bare server of the display name given (":N"): no other window manager.
-  explicit WindowManagerFixture(const std::string& displayName);
+  // On the bare server of the display name given (":N"): no other window manager. One that
+  // frames nothing holds the maps all the same, and maps each window where it stands, as
+  // tiling window managers do (no reparenting).
+  explicit WindowManagerFixture(const std::string& displayName, bool frames = true);
   ~WindowManagerFixture();
   WindowManagerFixture(const WindowManagerFixture&) = delete;
   WindowManagerFixture& operator=(const WindowManagerFixture&) = delete;
@@ -83,6 +85,7 @@ class WindowManagerFixture {
   void manage(Window window);
   void iconify(Window window);
   void letGo(Window window, bool destroyed);
+  bool heldHere(Window reportedTo, Window window) const;
   void raiseKeptAbove();
   unsigned long clientOf(Window window) const;
 
@@ -96,7 +99,8 @@ class WindowManagerFixture {
   long marks_ = 0;
   bool marked_ = false;
   unsigned long clientBits_ = 0;
-  std::map<Window, Window> frames_;  // by the window framed
+  bool framing_ = true;
+  std::map<Window, Window> frames_;  // by the window framed (itself when it frames none)
   Window keptAbove_ = 0;
   std::set<Window> iconic_;  // the windows framed it iconified
   std::vector<Request> requests_;

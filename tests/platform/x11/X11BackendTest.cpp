@@ -948,9 +948,9 @@ TEST(X11BackendTest, ADoubleClickIsJudgedByTheServersTimesOfItsPresses) {
 }
 
 // Two framed top-level windows of the recording class on a bare server, framed by
-// another client as a window manager frames them: the program then asks that client to
-// focus a window it activates (_NET_ACTIVE_WINDOW), telling it the time of the user's
-// last key or click.
+// another client as a window manager frames them: it holds the root's redirection, as a
+// window manager does, and the program then asks it to focus a window it activates
+// (_NET_ACTIVE_WINDOW), telling it the time of the user's last key or click.
 struct FramedWindows {
   // Fails saying which of the server, the back end and the framing client did not come.
   testing::AssertionResult open() {
@@ -962,7 +962,33 @@ struct FramedWindows {
     ws->registerClass({"Framed", 0, recordingProcedure});
     manager = XOpenDisplay(server.displayName().c_str());
     if (manager == nullptr) return testing::AssertionFailure() << "the framing client did not open the display";
+    watchRoot(0);
     return testing::AssertionSuccess();
+  }
+  // The framing client holds the root's redirection, and hears of the other events given.
+  void watchRoot(long mask) {
+    XSelectInput(manager, DefaultRootWindow(manager), SubstructureRedirectMask | mask);
+    XSync(manager, False);
+  }
+  // Carries out, as asked, the maps and placings of its windows the program asked, which
+  // came to the framing client; no other event is taken.
+  void serveRequests() {
+    XSync(manager, False);
+    XEvent event;
+    while (XCheckTypedEvent(manager, MapRequest, &event)) XMapWindow(manager, event.xmaprequest.window);
+    while (XCheckTypedEvent(manager, ConfigureRequest, &event)) {
+      const XConfigureRequestEvent& asked = event.xconfigurerequest;
+      XWindowChanges changes{};
+      changes.x = asked.x;
+      changes.y = asked.y;
+      changes.width = asked.width;
+      changes.height = asked.height;
+      changes.border_width = asked.border_width;
+      changes.sibling = asked.above;
+      changes.stack_mode = asked.detail;
+      XConfigureWindow(manager, asked.window, unsigned(asked.value_mask), &changes);
+    }
+    XSync(manager, False);
   }
   ~FramedWindows() {
     if (manager != nullptr) XCloseDisplay(manager);
@@ -989,6 +1015,7 @@ struct FramedWindows {
   // Shows the windows, and frames each top-level one shown for the first time.
   void show() {
     ws->backend().present(*ws);
+    serveRequests();
     x11->takeEventsAfterSync(*ws);
     for (const WindowHandle top : ws->topLevelWindows()) {
       const Window shown = x11->xWindowOf(top);
@@ -1065,7 +1092,7 @@ TEST(X11BackendTest, AKeyOrClickAnotherClientSendsIsNoActionOfTheUsers) {
   Display* other = desk.manager;
   const Window root = DefaultRootWindow(other);
   const Window typedInto = desk.x11->xWindowOf(windows[0]);
-  XSelectInput(other, root, SubstructureNotifyMask);
+  desk.watchRoot(SubstructureNotifyMask);
   XSelectInput(other, typedInto, KeyPressMask);
   ASSERT_TRUE(desk.focusOnServer(windows[0])) << "the program did not follow the server's focus";
   const Atom activeWindow = XInternAtom(other, "_NET_ACTIVE_WINDOW", False);
@@ -1592,15 +1619,16 @@ Time serverTimeNow(Display* display, Window window) {
   return now;
 }
 
-// A box that has the server's focus is closed and the program makes its owner active: the
-// window manager is asked to activate the owner ahead of the box's removal and of the
+// A box is closed while the window manager has the keyboard on another window of the
+// program (one it gives no keyboard back from), and the program makes the box's owner active:
+// the window manager is asked to activate the owner ahead of the box's removal and of the
 // images the pass sends, so that a minimize the user makes next
 // comes after the request, not before it. It is not asked when the window manager gave the
 // owner the focus itself, nor when it iconified the owner meanwhile (unmapped it, then said
 // so in WM_STATE), or another program (a task bar) asked it to, in a request the program has
 // read or has yet to read, whether or not the window manager has said so yet (the activation
 // would bring it back), nor when the user went to another program's window since the last
-// key (the keyboard stays there), unless back to the box. A request to show the owner
+// key (the keyboard stays there), unless back to the program. A request to show the owner
 // normally is no iconify, nor is an iconic WM_STATE another program writes on the owner still
 // mapped; an owner iconified and shown again since is asked for again. A focus on no window
 // (none, the pointer's, the root) is no other program's: the owner is asked for.
@@ -1615,7 +1643,7 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
     kOwnerIconifiedThenRestored,
     kOwnerNormalAsked,
     kAnotherProgramFocused,
-    kAnotherProgramFocusedThenTheBox,
+    kAnotherProgramFocusedThenTheProgram,
     kNoWindowFocused,
     kPointerRootFocused,
     kRootFocused
@@ -1640,7 +1668,8 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
       {"hidden, the owner asked to be shown normally by another program meanwhile", false, kOwnerNormalAsked, true},
       {"hidden, another program's window focused since the last key", false, kAnotherProgramFocused, false},
       {"destroyed, another program's window focused since the last key", true, kAnotherProgramFocused, false},
-      {"hidden, another program's window focused, then the box again", false, kAnotherProgramFocusedThenTheBox, true},
+      {"hidden, another program's window focused, then the program's again", false,
+       kAnotherProgramFocusedThenTheProgram, true},
       {"destroyed, the server's focus on no window", true, kNoWindowFocused, true},
       {"hidden, the server's focus following the pointer", false, kPointerRootFocused, true},
       {"destroyed, the server's focus on the root", true, kRootFocused, true},
@@ -1652,16 +1681,21 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
     WindowSystem& ws = *desk.ws;
     const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
     const WindowHandle box = desk.createOwned(Box{40, 40, 100, 100}, owner);
+    const WindowHandle aside = desk.create(Box{150, 10, 250, 90});
     desk.show();
-    ASSERT_TRUE(desk.focusOnServer(box)) << "the program did not follow the server's focus";
+    // The box active, the window manager's focus on the window aside: a box that had the
+    // focus as it goes is the window manager's to give back from (another row).
+    ASSERT_TRUE(desk.focusOnServer(aside)) << "the program did not follow the server's focus";
+    ws.setActiveWindow(box);
     Display* manager = desk.manager;
     const Window ownerWindow = desk.x11->xWindowOf(owner), boxWindow = desk.x11->xWindowOf(box);
+    const Window asideWindow = desk.x11->xWindowOf(aside);
     Window root = 0, frame = 0;
     Window* children = nullptr;
     unsigned count = 0;
     ASSERT_TRUE(XQueryTree(manager, boxWindow, &root, &frame, &children, &count));
     if (children) XFree(children);
-    XSelectInput(manager, root, SubstructureNotifyMask);
+    desk.watchRoot(SubstructureNotifyMask);
     XSelectInput(manager, frame, SubstructureNotifyMask);
     // What the window manager says of the owner, and what another program asks of it.
     const auto setState = [&](long state) {
@@ -1707,7 +1741,8 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
       readByProgram();
     }
     if (c.before == kOwnerNormalAsked) askState(NormalState);
-    const bool elsewhereFocused = c.before == kAnotherProgramFocused || c.before == kAnotherProgramFocusedThenTheBox;
+    const bool elsewhereFocused =
+        c.before == kAnotherProgramFocused || c.before == kAnotherProgramFocusedThenTheProgram;
     const bool nowhereFocused =
         c.before == kNoWindowFocused || c.before == kPointerRootFocused || c.before == kRootFocused;
     if (elsewhereFocused || nowhereFocused) {
@@ -1727,7 +1762,8 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
                              : c.before == kRootFocused        ? root
                                                                : elsewhere;
       XSetInputFocus(manager, focused, nowhereFocused ? RevertToNone : RevertToParent, CurrentTime);
-      if (c.before == kAnotherProgramFocusedThenTheBox) XSetInputFocus(manager, boxWindow, RevertToParent, CurrentTime);
+      if (c.before == kAnotherProgramFocusedThenTheProgram)
+        XSetInputFocus(manager, asideWindow, RevertToParent, CurrentTime);
       readByProgram();
       ws.dispatchPending();
     }
@@ -1738,6 +1774,7 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
       ws.destroyWindow(box);
     else
       ws.showWindow(box, kShowHide);
+    ws.setActiveWindow(owner);
     ASSERT_EQ(ws.activeWindow(), owner);
     // The order in which the window manager hears of the request and of the box's removal:
     // the request first.
@@ -1862,6 +1899,7 @@ TEST(X11BackendTest, EachWindowCarriesTheUsersTimeAndABoxShownAfterTheUserWentEl
       focused = XCreateSimpleWindow(windowManager, root, -10, -10, 1, 1, 0, 0, 0);
       XMapWindow(windowManager, focused);
       XSync(windowManager, False);
+      desk.serveRequests();
     }
     if (focused != 0) XSetInputFocus(manager, focused, RevertToParent, CurrentTime);
     XSync(manager, False);
@@ -2097,7 +2135,8 @@ bool askedToFocus(Display* manager, Window window) {
 // which it makes active, before it handles that report: whether it had read it already, or
 // reads it once the new window went to the server. The report is older than the program's
 // activation: the older window neither becomes the active one nor rises over the new one,
-// and the window manager is asked to focus the new one.
+// and the window manager, which focuses the new one as it maps it by its own rules, is
+// asked nothing.
 TEST(X11BackendTest, AFocusReportOlderThanTheProgramsActivationNeverUndoesIt) {
   struct Case {
     const char* name;
@@ -2112,7 +2151,7 @@ TEST(X11BackendTest, AFocusReportOlderThanTheProgramsActivationNeverUndoesIt) {
     FramedWindows desk;
     ASSERT_TRUE(desk.open());
     WindowSystem& ws = *desk.ws;
-    XSelectInput(desk.manager, DefaultRootWindow(desk.manager), SubstructureNotifyMask);
+    desk.watchRoot(SubstructureNotifyMask);
     const WindowHandle older = desk.create(Box{10, 10, 110, 90});
     desk.show();
     ws.dispatchPending();
@@ -2128,17 +2167,18 @@ TEST(X11BackendTest, AFocusReportOlderThanTheProgramsActivationNeverUndoesIt) {
     EXPECT_EQ(ws.activeWindow(), newer) << "the report made the older window the active one";
     ASSERT_FALSE(ws.topLevelWindows().empty());
     EXPECT_EQ(ws.topLevelWindows().front(), newer) << "the older window rose over the new one";
-    EXPECT_TRUE(askedToFocus(desk.manager, desk.x11->xWindowOf(newer)))
-        << "the window manager was not asked to focus the new window";
+    EXPECT_FALSE(askedToFocus(desk.manager, desk.x11->xWindowOf(newer)))
+        << "the window manager was asked to focus the window it maps";
   }
 }
 
 // The window manager focuses a window (D, or A) and the program, before it reads that
-// report, changes the keyboard of its own: it maps a new window, raises the window that is
-// active already, or asks the window manager to activate another one. Each is newer than
-// the report, which undoes none of them; but a report that names the very window the
-// program has active agrees with it, and gives that window the keyboard, where it last
-// had it.
+// report, changes the keyboard of its own: it maps a new window, or asks the window manager
+// to activate another one. Each is newer than the report, which undoes none of them; but a
+// report that names the very window the program has active agrees with it, and gives that
+// window the keyboard, where it last had it. The window that is active already brought
+// forward raises nothing (the window manager stacks the windows it frames): no change of
+// the keyboard's, and the report stands.
 TEST(X11BackendTest, AFocusReportIsOlderThanTheProgramsMapRaiseOrActivationUnlessItAgrees) {
   enum Move { kMap, kRaise, kActivation, kActivationAgreed };
   struct Case {
@@ -2147,7 +2187,7 @@ TEST(X11BackendTest, AFocusReportIsOlderThanTheProgramsMapRaiseOrActivationUnles
   };
   const Case cases[] = {
       {"a window mapped", kMap},
-      {"the active window raised", kRaise},
+      {"the active window brought forward, which raises nothing", kRaise},
       {"another window's activation asked", kActivation},
       {"the activation of the window reported", kActivationAgreed},
   };
@@ -2178,7 +2218,7 @@ TEST(X11BackendTest, AFocusReportIsOlderThanTheProgramsMapRaiseOrActivationUnles
         break;
       case kRaise:
         ws.setWindowPos(b, kPlaceTop, 0, 0, 0, 0, kPosNoMove | kPosNoSize);
-        wanted = b;
+        wanted = d;
         break;
       case kActivation:
       case kActivationAgreed:
@@ -2213,7 +2253,7 @@ TEST(X11BackendTest, ABoxClosedByInputOlderThanAFocusReadAsksNothingOfTheWindowM
   desk.show();
   ASSERT_TRUE(desk.focusOnServer(box)) << "the program did not follow the server's focus";
   Display* manager = desk.manager;
-  XSelectInput(manager, DefaultRootWindow(manager), SubstructureNotifyMask);
+  desk.watchRoot(SubstructureNotifyMask);
   askedToFocus(manager, 0);
   typeOnServer(manager, XK_Return);
   XSetInputFocus(manager, desk.x11->xWindowOf(other), RevertToParent, CurrentTime);
@@ -2232,12 +2272,15 @@ TEST(X11BackendTest, ABoxClosedByInputOlderThanAFocusReadAsksNothingOfTheWindowM
 // gives the keyboard only where the test says; the server's record says what the program
 // asked of it. Or, without it, the same windows on a bare screen.
 struct ManagedWindows {
-  explicit ManagedWindows(bool withWindowManager = true) : withWindowManager(withWindowManager) {}
+  // Under the tests' window manager (one that frames the windows, or one that holds the maps
+  // and frames none), or on a bare server.
+  explicit ManagedWindows(bool withWindowManager = true, bool frames = true)
+      : withWindowManager(withWindowManager), frames(frames) {}
   // Fails saying which of the server, the window manager and the back end did not come.
   testing::AssertionResult open() {
     if (!server.ready()) return testing::AssertionFailure() << server.failure();
     if (withWindowManager) {
-      manager.emplace(server.displayName());
+      manager.emplace(server.displayName(), frames);
       if (!manager->failure().empty()) return testing::AssertionFailure() << manager->failure();
     }
     std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
@@ -2315,6 +2358,7 @@ struct ManagedWindows {
   }
 
   const bool withWindowManager;
+  const bool frames;
   XDesktop server{bareScreen()};
   std::optional<WindowManagerFixture> manager;
   X11Backend* x11 = nullptr;
@@ -2565,6 +2609,187 @@ TEST(X11BackendTest, WithNoWindowManagerTheKeysGoWhereThePointerIsAndAClickInThe
   }
 }
 
+// What a test's other client does on the server and learns of it: the server's focus, the
+// pointer's moves and clicks (XTest), each carried out before it returns.
+struct OtherClient {
+  Window focus() const {
+    Window focused = None;
+    int revert = 0;
+    XGetInputFocus(display, &focused, &revert);
+    return focused;
+  }
+  // Gives the window the server's focus, as a window manager or a program taking the keys
+  // for itself does.
+  void focusOn(Window window) const {
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+  }
+  void pointTo(Point at) const {
+    XTestFakeMotionEvent(display, DefaultScreen(display), at.x, at.y, CurrentTime);
+    XSync(display, False);
+  }
+  void clickAt(Point at) const {
+    pointTo(at);
+    XTestFakeButtonEvent(display, Button1, True, CurrentTime);
+    XTestFakeButtonEvent(display, Button1, False, CurrentTime);
+    XSync(display, False);
+  }
+  // The letter typed reaches the window, which takes key presses (the server handles the
+  // key before it answers the client's next request).
+  bool takes(Window window, KeySym letter) const {
+    typeOnServer(display, letter);
+    bool reached = false;
+    XEvent press;
+    while (XCheckTypedWindowEvent(display, window, KeyPress, &press))
+      reached = reached || press.xkey.keycode == XKeysymToKeycode(display, letter);
+    return reached;
+  }
+  Display* display;
+};
+
+// The program reads what the server sent, handles it and makes its pass.
+void readByProgram(ManagedWindows& desk) {
+  desk.x11->takeEventsAfterSync(*desk.ws);
+  desk.ws->dispatchPending();
+  presentAndSync(*desk.ws);
+}
+
+// With no window manager, a focus left on a window of the program (by a window manager that
+// ended, which the other client stands in for) goes back to X's default as soon as the
+// pointer is in none of the program's windows: from the program onto the bare desktop, and
+// the keys typed once the pointer went on to another program's window reach that program.
+// Another client that reparents a hidden window of the program into one of its own is no
+// window manager: a click in the program still takes the keys back from a client that took
+// them for itself, and a focus left on the program still goes with the pointer.
+TEST(X11BackendTest, WithNoWindowManagerAFocusLeftOnTheProgramGoesOnceThePointerIsInNoneOfItsWindows) {
+  for (const bool reparented : {false, true}) {
+    SCOPED_TRACE(reparented ? "a hidden window of the program reparented by another client" : "nothing reparented");
+    ManagedWindows desk(false);
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    const Window other = desk.anotherProgramsWindow(Box{170, 10, 310, 120});
+    ASSERT_NE(other, 0u);
+    const OtherClient client{desk.other};
+    XSelectInput(client.display, other, KeyPressMask);
+    const WindowHandle main = desk.create(Box{10, 10, 150, 120});
+    const WindowHandle results = desk.create(Box{10, 130, 150, 230});
+    ws.setActiveWindow(main);
+    desk.settle();
+    const Window mainWindow = desk.x11->xWindowOf(main), resultsWindow = desk.x11->xWindowOf(results);
+    ASSERT_NE(resultsWindow, 0u);
+    ws.showWindow(results, kShowHide);
+    desk.settle();
+    if (reparented) {
+      const Window holder =
+          XCreateSimpleWindow(client.display, DefaultRootWindow(client.display), 200, 150, 60, 60, 0, 0, 0);
+      XReparentWindow(client.display, resultsWindow, holder, 0, 0);
+      XSync(client.display, False);
+      readByProgram(desk);
+    }
+    const Point inMain = ws.clientToScreen(main, {20, 20}), onDesktop{250, 200}, onOther{240, 60};
+
+    client.focusOn(other);
+    client.clickAt(inMain);
+    readByProgram(desk);
+    EXPECT_EQ(client.focus(), Window(PointerRoot)) << "a click in the program did not take the keys back";
+
+    client.focusOn(mainWindow);
+    client.pointTo(inMain);
+    readByProgram(desk);
+    client.pointTo(onDesktop);
+    readByProgram(desk);
+    EXPECT_EQ(client.focus(), Window(PointerRoot)) << "the focus stayed on the program, the pointer on the desktop";
+    client.pointTo(onOther);
+    readByProgram(desk);
+    EXPECT_TRUE(client.takes(other, XK_a)) << "a key typed over the other program did not reach it";
+  }
+}
+
+// A window manager that ends leaves the server's focus where it last put it (one that
+// framed the windows unmaps the focused one as its frame goes, and the focus reverts; one
+// that framed none leaves it). On a window of the program, with the pointer already on
+// another program's window (no move of the pointer out of the program's windows is to
+// come), the keys go there as it ends; with the pointer on the program's window, the focus
+// stays there.
+TEST(X11BackendTest, AFocusAWindowManagerLeftOnTheProgramAsItEndedGoesWithThePointer) {
+  for (const bool pointerOnOther : {true, false}) {
+    SCOPED_TRACE(pointerOnOther ? "the pointer on another program's window" : "the pointer on the program's window");
+    ManagedWindows desk(true, false);
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    const Window other = desk.anotherProgramsWindow(Box{170, 10, 310, 120});
+    ASSERT_NE(other, 0u);
+    const OtherClient client{desk.other};
+    XSelectInput(client.display, other, KeyPressMask);
+    const WindowHandle main = desk.create(Box{10, 10, 150, 120});
+    desk.settle();
+    ASSERT_TRUE(desk.focus(main));
+    const Window mainWindow = desk.x11->xWindowOf(main);
+    client.pointTo(pointerOnOther ? Point{240, 60} : ws.clientToScreen(main, {20, 20}));
+    readByProgram(desk);
+    ASSERT_EQ(client.focus(), mainWindow) << "the focus left the program while the window manager ran";
+
+    desk.manager.reset();
+    const Window root = DefaultRootWindow(client.display);
+    ASSERT_TRUE(XDesktop::waitFor(
+        [&] {
+          XWindowAttributes attributes{};
+          return XGetWindowAttributes(client.display, root, &attributes) &&
+                 (attributes.all_event_masks & SubstructureRedirectMask) == 0;
+        },
+        kLimitMs))
+        << "the window manager did not end";
+    readByProgram(desk);
+    if (pointerOnOther) {
+      EXPECT_EQ(client.focus(), Window(PointerRoot)) << "the focus stayed on the program";
+      EXPECT_TRUE(client.takes(other, XK_a)) << "a key typed over the other program did not reach it";
+    } else {
+      EXPECT_EQ(client.focus(), mainWindow) << "the focus left the program under the pointer";
+    }
+  }
+}
+
+// Under a window manager the keyboard is its to give: a click in a window of the program
+// that it focused sends the server no focus change, and the focus stays on that window,
+// whether the window manager framed the window, holds the maps and frames none (as tiling
+// window managers do), or started after the window was shown and the click comes before
+// its first frame.
+TEST(X11BackendTest, UnderAWindowManagerAClickInTheProgramLeavesTheServersFocusWhereItGaveIt) {
+  struct Case {
+    const char* name;
+    bool frames;
+    bool startsAfter;  // the window manager starts once the window is shown
+  };
+  const Case cases[] = {
+      {"a window manager that frames", true, false},
+      {"a window manager that holds the maps and frames nothing", false, false},
+      {"a window manager started after the window was shown, before its first frame", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManagedWindows desk(!c.startsAfter, c.frames);
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    const WindowHandle main = desk.create(Box{10, 10, 150, 120});
+    desk.settle();
+    if (c.startsAfter) {
+      desk.manager.emplace(desk.server.displayName(), c.frames);
+      ASSERT_EQ(desk.manager->failure(), "");
+    }
+    ASSERT_TRUE(desk.focus(main));
+    const Window mainWindow = desk.x11->xWindowOf(main);
+    const OtherClient client{desk.manager->display()};
+    handedOut.clear();
+    client.clickAt(ws.clientToScreen(main, {20, 20}));
+    ASSERT_TRUE(pump(ws, desk.x11, kMsgLeftButtonDown, kMsgLeftButtonUp, [&] {
+      return std::any_of(handedOut.begin(), handedOut.end(),
+                         [](const Message& m) { return m.number == kMsgLeftButtonUp; });
+    })) << "the program did not read the click";
+    readByProgram(desk);
+    EXPECT_EQ(client.focus(), mainWindow) << "the click moved the server's focus";
+  }
+}
+
 // A window manager reads what a window is as it takes it in, at the request to map it:
 // its owner (WM_TRANSIENT_FOR), that it takes the keyboard and its program's group
 // (WM_HINTS), its program's leader (WM_CLIENT_LEADER, an unmapped window that names itself
@@ -2742,11 +2967,23 @@ TEST(X11BackendTest, AWindowShownIsLeftToTheWindowManagerToStackAndFocus) {
 // The program brings a window it shows forward (a shortcut's raise) under a window manager:
 // it asks the window manager to activate it, and raises nothing itself, while the keyboard
 // is in the program; once the user went to another program's window, it asks nothing at
-// all, and no window of the program comes over the one the user went to.
+// all, and no window of the program comes over the one the user went to. A window manager
+// that holds the maps and frames nothing (as tiling ones do) is asked alike.
 TEST(X11BackendTest, AWindowBroughtForwardIsAskedOfTheWindowManagerOnlyWhileTheKeyboardIsInTheProgram) {
-  for (const bool elsewhere : {false, true}) {
-    SCOPED_TRACE(elsewhere ? "the keyboard in another program's window" : "the keyboard in the program");
-    ManagedWindows desk;
+  struct Case {
+    const char* name;
+    bool frames;     // the window manager frames the windows (else it holds the maps alone)
+    bool elsewhere;  // the user went to another program's window
+  };
+  const Case cases[] = {
+      {"the keyboard in the program", true, false},
+      {"the keyboard in another program's window", true, true},
+      {"a window manager that frames nothing, the keyboard in the program", false, false},
+      {"a window manager that frames nothing, the keyboard in another program's window", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManagedWindows desk(true, c.frames);
     ASSERT_TRUE(desk.open());
     WindowSystem& ws = *desk.ws;
     // The results window under the main window, which was mapped after it.
@@ -2757,7 +2994,7 @@ TEST(X11BackendTest, AWindowBroughtForwardIsAskedOfTheWindowManagerOnlyWhileTheK
     ASSERT_TRUE(desk.focus(main));
     ASSERT_EQ(ws.topLevelWindows(), (std::vector<WindowHandle>{main, results}));
     ASSERT_TRUE(desk.type(XK_h, 'H')) << "the key typed was lost";
-    if (elsewhere) {
+    if (c.elsewhere) {
       ASSERT_TRUE(desk.goElsewhere()) << "no other program's window";
     }
     ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
@@ -2770,7 +3007,7 @@ TEST(X11BackendTest, AWindowBroughtForwardIsAskedOfTheWindowManagerOnlyWhileTheK
       const Window xWindow = desk.x11->xWindowOf(window);
       EXPECT_EQ(desk.manager->restackingsAsked(xWindow, before), 0) << "a window was raised by the program";
     }
-    EXPECT_EQ(desk.manager->activationsAsked(desk.x11->xWindowOf(results), before), elsewhere ? 0 : 1);
+    EXPECT_EQ(desk.manager->activationsAsked(desk.x11->xWindowOf(results), before), c.elsewhere ? 0 : 1);
   }
 }
 
