@@ -2634,6 +2634,7 @@ TEST(X11BackendTest, WithNoWindowManagerTheKeysGoWhereThePointerIsAndAClickInThe
                  {"on the other client's window", {240, 60}}};
   for (const auto& place : outside) {
     SCOPED_TRACE(place.name);
+    focusOn(other, RevertToParent);
     ws.setCapture(menu);
     desk.settle();
     clickAt(place.at.x, place.at.y);
