@@ -25,6 +25,11 @@ enum MessageNumber : unsigned {
   kMsgEraseBackground = 0x0014,
   kMsgShowWindow = 0x0018,
   kMsgActivateApp = 0x001C,
+  // The screen refused the window holding the capture (a shown popup) the pointer or the
+  // keyboard it holds while it is up: another program holds them, where the user is. The
+  // window ends what it holds the capture for (a menu closes); left to the default
+  // procedure, the capture is let go.
+  kMsgCancelMode = 0x001F,
   kMsgSetCursor = 0x0020,
   kMsgMouseActivate = 0x0021,
   kMsgGetMinMaxInfo = 0x0024,

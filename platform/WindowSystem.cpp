@@ -195,6 +195,9 @@ std::intptr_t WindowSystem::defaultProcedure(WindowHandle window, unsigned messa
     case kMsgScreenLost:
       sendMessage(window, kMsgSysCommand, kSysCommandClose, 0);
       return 0;
+    case kMsgCancelMode:
+      if (capture_ == window) releaseCapture();
+      return 0;
     case kMsgPaint:
       beginPaint(window);
       endPaint(window);

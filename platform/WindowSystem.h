@@ -311,6 +311,13 @@ class WindowSystem {
   WindowHandle setCapture(WindowHandle window);
   bool releaseCapture();
   WindowHandle capture() const { return capture_; }
+  // The screen refused the popup holding the capture the server's pointer or keyboard
+  // (another program holds it): the popup is told (kMsgCancelMode) in order with the input.
+  void holdRefused(WindowHandle popup);
+  // Whether a key read from the screen is still in the queue, not handed out yet: the
+  // screen lets the next key of a held keyboard come only once the window it went to has
+  // taken it (the key may close the popup that holds the keyboard).
+  bool keyQueued() const;
 
   // Painting.
   bool invalidateRect(WindowHandle window, const Box* box, bool erase);

@@ -29,6 +29,8 @@
 
 #include "platform/WindowSystemImpl.h"
 
+#include <algorithm>
+
 namespace plat {
 
 // The generic key of a left or right modifier key.
@@ -154,6 +156,10 @@ void WindowSystem::followScreenFocus(WindowHandle top) {
     setActiveWindow(top);
   else
     bringForwardWhatDisables(top);
+}
+
+bool WindowSystem::keyQueued() const {
+  return std::any_of(queue_.begin(), queue_.end(), [](const std::unique_ptr<QueueEntry>& e) { return isKey(*e); });
 }
 
 bool WindowSystem::isKey(const QueueEntry& entry) {

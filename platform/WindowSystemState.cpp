@@ -405,6 +405,12 @@ bool WindowSystem::releaseCapture() {
   return true;
 }
 
+// Posted, not sent: the screen refuses during its pass, and the popup ends its hold (a
+// menu closes) as the program handles its queue, after the input read before.
+void WindowSystem::holdRefused(WindowHandle popup) {
+  if (popup != 0 && popup == capture_) postMessage(popup, kMsgCancelMode, 0, 0);
+}
+
 std::uintptr_t WindowSystem::setCursor(std::uintptr_t cursor) {
   std::uintptr_t old = cursor_;
   cursor_ = cursor;

@@ -215,7 +215,7 @@ void X11Backend::present(WindowSystem& system) {
   forgetIconifyRequests();
   noteDestroyed();
   for (const WindowHandle window : tops) putImage(system, window);
-  holdPointer(system);
+  holdInput(system);
   XFlush(display);
 }
 
@@ -251,19 +251,73 @@ void X11Backend::showComposition(WindowHandle window) {
   state_->inputMethod->placePreedit(shown->second.xWindow, spot, composition.pixelSize);
 }
 
-void X11Backend::holdPointer(WindowSystem& system) {
-  // A shown popup holding the capture holds the server's pointer too, so
-  // that a press anywhere on the screen reaches it (and closes a menu).
-  WindowHandle capture = system.capture();
-  WindowHandle top = capture ? system.root(capture) : 0;
-  Window wanted = top && (system.style(top) & kStylePopup) ? Window(xWindowOf(top)) : 0;
-  if (wanted == state_->grabbing) return;
+// A shown popup holding the capture (a menu, a drop-down list) holds the server's pointer
+// and keyboard: a press anywhere on the screen reaches it (and closes a menu), and the keys
+// reach it wherever the pointer is, as other toolkits' menus take them. Both are taken
+// together in the time of the user's input that opened the popup (a grab of another client
+// since makes that time too old: the server's own time serves then), and let go together in
+// the server's time, which no grab of the program's own can be later than. The
+// keyboard is held frozen, a key at a time: the server gives the next one once the program
+// has taken the last, so that the keys typed after the one that closes the popup go where
+// they go with no popup (with no window manager, to the window under the pointer), not to
+// the program. Another program holding either (its own grab) refuses them: the popup is
+// told, once, and closes.
+void X11Backend::holdInput(WindowSystem& system) {
+  const WindowHandle capture = system.capture();
+  const WindowHandle top = capture ? system.root(capture) : 0;
+  const Window wanted = top && (system.style(top) & kStylePopup) ? Window(xWindowOf(top)) : 0;
+  if (wanted != state_->holdRefused) state_->holdRefused = 0;
+  if (wanted == state_->grabbing) {
+    letNextKeyCome(system);
+    return;
+  }
   Display* display = state_->display;
-  if (state_->grabbing != 0) XUngrabPointer(display, CurrentTime);
+  if (state_->grabbing != 0) {
+    XUngrabKeyboard(display, CurrentTime);
+    XUngrabPointer(display, CurrentTime);
+  }
   state_->grabbing = 0;
-  if (wanted != 0 && XGrabPointer(display, wanted, True, ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
-                                  GrabModeAsync, GrabModeAsync, None, None, CurrentTime) == GrabSuccess)
+  if (wanted == 0 || wanted == state_->holdRefused) return;
+  int keyboard = grabInput(wanted, state_->userTime);
+  if (keyboard == GrabInvalidTime) keyboard = grabInput(wanted, CurrentTime);
+  if (keyboard == GrabSuccess) {
     state_->grabbing = wanted;
+    state_->keyAwaited = false;
+    letNextKeyCome(system);
+    return;
+  }
+  // A popup not on the screen yet is held at a later pass.
+  if (!X11WindowRules::holdIsRefused(keyboard)) return;
+  state_->holdRefused = wanted;
+  system.holdRefused(capture);
+}
+
+// The pointer then the keyboard, both or neither: the answer of the one refused.
+int X11Backend::grabInput(unsigned long window, unsigned long time) {
+  Display* display = state_->display;
+  const int pointer = XGrabPointer(display, window, True, ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
+                                   GrabModeAsync, GrabModeAsync, None, None, time);
+  if (pointer != GrabSuccess) return pointer;
+  const int keyboard = XGrabKeyboard(display, window, True, GrabModeAsync, GrabModeSync, time);
+  if (keyboard != GrabSuccess) XUngrabPointer(display, CurrentTime);
+  return keyboard;
+}
+
+// The next key comes once the program has taken every key it read: the last one may have
+// closed the popup, and the next then goes where the keys go without it.
+void X11Backend::letNextKeyCome(WindowSystem& system) {
+  if (state_->grabbing == 0 || state_->keyAwaited || system.keyQueued()) return;
+  state_->keyLetAt = NextRequest(state_->display);
+  XAllowEvents(state_->display, SyncKeyboard, CurrentTime);
+  state_->keyAwaited = true;
+}
+
+// A key the server made after the program let the held keyboard go on is the one it let
+// come: the keyboard is held again.
+void X11Backend::noteKeyCame(const XEvent& event) {
+  if ((event.type == KeyPress || event.type == KeyRelease) && !event.xany.send_event &&
+      event.xany.serial >= state_->keyLetAt)
+    state_->keyAwaited = false;
 }
 
 bool X11Backend::waitForEvents(WindowSystem& system, std::optional<std::uint64_t> untilMs) {

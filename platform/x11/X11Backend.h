@@ -107,8 +107,11 @@ class X11Backend : public WindowBackend {
   void forgetIconifyRequests();
   // The child of the root that holds an X window (its window manager's frame).
   unsigned long frameOf(unsigned long xWindow) const;
-  // The server's pointer grab follows the capture of a shown popup.
-  void holdPointer(WindowSystem& system);
+  // The server's pointer and keyboard grab follow the capture of a shown popup.
+  void holdInput(WindowSystem& system);
+  int grabInput(unsigned long xWindow, unsigned long time);
+  void letNextKeyCome(WindowSystem& system);
+  void noteKeyCame(const ::_XEvent& event);
   void tellOwners(WindowSystem& system);
   // The program's leader, which its windows name as their group's (ICCCM's client leader).
   void makeLeader();

@@ -33,6 +33,7 @@ void X11Backend::takeEvents(WindowSystem& system) {
   while (XPending(display) > 0) {
     XEvent event;
     XNextEvent(display, &event);
+    noteKeyCame(event);
     // Keys of a sequence not yet finished belong to the input method.
     if (state_->inputMethod->filter(event)) continue;
     takeEvent(system, event);

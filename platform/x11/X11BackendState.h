@@ -142,8 +142,13 @@ struct X11Backend::State {
   };
   // Every top-level window that has an X window, by its handle.
   std::map<WindowHandle, Shown> windows;
-  // The X window holding the pointer grab for a popup, or 0.
+  // The X window holding the pointer and keyboard grab for a popup, or 0; the popup whose
+  // grab another program refused, not asked again while it holds the capture.
   Window grabbing = 0;
+  Window holdRefused = 0;
+  // The held keyboard let go on for one key at the request keyLetAt, that key not read yet.
+  bool keyAwaited = false;
+  unsigned long keyLetAt = 0;
   // The server's stacking of the mapped windows, top first, as last asked or
   // read, and the request that last restacked them (a raise, a map): a stacking reported
   // for an older request is the one the program changed.

@@ -15,6 +15,10 @@ bool X11WindowRules::focusActivates(unsigned long serial, unsigned long focusMov
 
 bool X11WindowRules::focusReachesMethod(int detail) { return detail != NotifyPointer; }
 
+bool X11WindowRules::holdIsRefused(int answer) {
+  return answer == AlreadyGrabbed || answer == GrabFrozen || answer == GrabInvalidTime;
+}
+
 namespace {
 
 // Whether two X ids were made by one client: the bits the resource mask leaves are alike.

@@ -43,6 +43,10 @@ class X11WindowRules {
   // The window's input context follows every focus change but those of the
   // pointer.
   static bool focusReachesMethod(int detail);
+  // A grab's answer that says another program holds the pointer or the keyboard (its own
+  // grab, or one that froze it), or took it after the input the grab answers: the popup
+  // asking for it gives up. One not viewable yet is asked again.
+  static bool holdIsRefused(int answer);
   // The window that has the server's focus (the one last asked or focused) is going,
   // destroyed, hidden or iconified, or another program took it off the screen, and the
   // program made another of its windows, shown on the screen, active in its place (a box's

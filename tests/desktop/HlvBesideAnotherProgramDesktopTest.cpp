@@ -249,3 +249,60 @@ TEST_F(HlvWithoutWindowManagerTest, TheProgramBesideKeepsTheKeysTypedOverItAndAC
   ASSERT_TRUE(waitUntilGone("sultats"));
   quitLeavingTheLinkUnsaved();
 }
+
+// hlv's "Fichier" menu, opened by a click on its title or by Alt+F, takes the keys wherever
+// the pointer is, as other toolkits' menus do: the user moves the pointer onto the other
+// program's window and types Escape, then letters at once. The menu closes, the other
+// program gets no Escape, and the letters typed after it reach the other program all.
+TEST_F(HlvWithoutWindowManagerTest, AnOpenMenuTakesTheKeysOverTheProgramBesideAndLetsThoseTypedAfterItsCloseGo) {
+  OtherProgram other(desktop().displayName(), plat::Box{20, 40, 220, 200});
+  ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
+  std::optional<XDesktop::Shown> main = startHlv();
+  ASSERT_TRUE(main);
+  const plat::Point onOther{120, 120};
+  const plat::Point title = at(*main, kFileMenu.at);
+  const plat::Point overMain{(main->client.left + main->client.right) / 2,
+                             (main->client.top + main->client.bottom) / 2};
+  const struct {
+    const char* name;
+    std::function<bool()> open;
+  } openings[] = {
+      {"a click on its title", [&] { return desktop().click(title.x, title.y); }},
+      {"Alt+F over the main window",
+       [&] {
+         if (!desktop().movePointer(overMain.x, overMain.y)) return false;
+         desktop().key(XK_f, {XK_Alt_L});
+         return true;
+       }},
+  };
+  std::string wanted;
+  const std::string letters[] = {"ab", "cd"};
+  int round = 0;
+  for (const auto& opening : openings) {
+    SCOPED_TRACE(opening.name);
+    ASSERT_TRUE(opening.open()) << "the server held back the gesture";
+    ASSERT_TRUE(XDesktop::waitFor([] { return droppedMenu().has_value(); }, kStepMs))
+        << "no drop-down; shown:" << shownTitles();
+    ASSERT_TRUE(desktop().movePointer(onOther.x, onOther.y)) << "the server held back the pointer";
+    const std::string typed = letters[round++];
+    wanted += typed;
+    ASSERT_TRUE(desktop().atOnce([&] {
+      desktop().key(XK_Escape);
+      desktop().type(typed);
+    })) << "the server held back the keys";
+    EXPECT_TRUE(XDesktop::waitFor([] { return !droppedMenu(); }, kStepMs))
+        << "Escape typed over the other program left hlv's menu open";
+    EXPECT_TRUE(XDesktop::waitFor([&] { return other.typed().size() >= wanted.size(); }, kStepMs));
+    EXPECT_EQ(other.typed(), wanted) << "what the other program was typed (\\x1b: the Escape meant for the menu)";
+    if (droppedMenu()) {
+      shot("menu-beside-another-program");
+      ASSERT_TRUE(desktop().click(onOther.x, onOther.y));
+      ASSERT_TRUE(XDesktop::waitFor([] { return !droppedMenu(); }, kStepMs));
+    }
+    // Escape closed the drop-down and left its title lit, as the bar of other toolkits does:
+    // a second one over hlv leaves the bar.
+    ASSERT_TRUE(desktop().movePointer(overMain.x, overMain.y));
+    desktop().key(XK_Escape);
+  }
+  quitCleanly();
+}

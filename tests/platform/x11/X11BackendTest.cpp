@@ -433,7 +433,7 @@ TEST(X11BackendTest, AKeyAnotherClientSendsNeverReachesTheInputMethod) {
   ws.destroyWindow(screen.window);
 }
 
-// Whether another client of the server can take the pointer now.
+// Whether another client of the server can take the pointer, and the keyboard, now.
 bool pointerFree(const std::string& server) {
   Display* other = XOpenDisplay(server.c_str());
   if (other == nullptr) return false;
@@ -444,7 +444,21 @@ bool pointerFree(const std::string& server) {
   return answer == GrabSuccess;
 }
 
-TEST(X11BackendTest, APopupHoldingTheCaptureHoldsTheServersPointerUntilItLetsGo) {
+bool keyboardFree(const std::string& server) {
+  Display* other = XOpenDisplay(server.c_str());
+  if (other == nullptr) return false;
+  int answer =
+      XGrabKeyboard(other, RootWindow(other, DefaultScreen(other)), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+  if (answer == GrabSuccess) XUngrabKeyboard(other, CurrentTime);
+  XCloseDisplay(other);
+  return answer == GrabSuccess;
+}
+
+// A shown popup holding the capture (a menu, a drop-down list) holds the server's pointer,
+// so that a press anywhere reaches it, and its keyboard, so that the keys reach it wherever
+// the pointer is; both are let go with the capture. A framed window holding the capture (a
+// drag in it) holds neither.
+TEST(X11BackendTest, APopupHoldingTheCaptureHoldsTheServersPointerAndKeyboardUntilItLetsGo) {
   XDesktop server{bareScreen()};
   ASSERT_TRUE(server.ready()) << server.failure();
   std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
@@ -469,15 +483,94 @@ TEST(X11BackendTest, APopupHoldingTheCaptureHoldsTheServersPointerUntilItLetsGo)
     ASSERT_NE(window, 0u);
     presentAndSync(ws);
     EXPECT_TRUE(pointerFree(server.displayName()));
+    EXPECT_TRUE(keyboardFree(server.displayName()));
     ws.setCapture(window);
     presentAndSync(ws);
     EXPECT_EQ(pointerFree(server.displayName()), !c.holds);
+    EXPECT_EQ(keyboardFree(server.displayName()), !c.holds);
     ws.releaseCapture();
     presentAndSync(ws);
     EXPECT_TRUE(pointerFree(server.displayName()));
+    EXPECT_TRUE(keyboardFree(server.displayName()));
     ws.destroyWindow(window);
     presentAndSync(ws);
   }
+}
+
+// Another program holding the keyboard or the pointer (a grab of its own) refuses them to a
+// popup that takes the capture: the popup is told (kMsgCancelMode, which closes a menu), once,
+// and the program holds neither. Once the other program let go, a popup taking the capture
+// holds both again.
+TEST(X11BackendTest, APopupRefusedThePointerOrKeyboardByAnotherProgramIsToldOnceAndHoldsNothing) {
+  XDesktop server{bareScreen()};
+  ASSERT_TRUE(server.ready()) << server.failure();
+  std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
+  ASSERT_NE(backend, nullptr);
+  X11Backend* const x11 = backend.get();
+  WindowSystem ws(std::move(backend));
+  ws.registerClass({"Grab", 0, recordingProcedure});
+  CreateWindowParams params;
+  params.className = "Grab";
+  params.style = kStylePopup | kStyleVisible;
+  params.x = 10;
+  params.y = 10;
+  params.width = 40;
+  params.height = 30;
+  const WindowHandle popup = ws.createWindow(params);
+  ASSERT_NE(popup, 0u);
+  presentAndSync(ws);
+  Display* other = XOpenDisplay(server.displayName().c_str());
+  ASSERT_NE(other, nullptr);
+  const Window root = DefaultRootWindow(other);
+  const auto cancels = [&] {
+    return std::count_if(received.begin(), received.end(),
+                         [&](const Message& m) { return m.window == popup && m.number == kMsgCancelMode; });
+  };
+  struct Case {
+    const char* name;
+    std::function<int()> hold;
+    std::function<void()> letGo;
+  };
+  const Case cases[] = {
+      {"the keyboard held by another program",
+       [&] { return XGrabKeyboard(other, root, False, GrabModeAsync, GrabModeAsync, CurrentTime); },
+       [&] { XUngrabKeyboard(other, CurrentTime); }},
+      {"the pointer held by another program",
+       [&] {
+         return XGrabPointer(other, root, False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None, None,
+                             CurrentTime);
+       },
+       [&] { XUngrabPointer(other, CurrentTime); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.hold(), GrabSuccess);
+    XSync(other, False);
+    received.clear();
+    ws.setCapture(popup);
+    for (int pass = 0; pass < 3; ++pass) {
+      presentAndSync(ws);
+      ws.dispatchPending();
+    }
+    EXPECT_EQ(cancels(), 1) << "the popup was not told once that its hold was refused";
+    c.letGo();
+    XSync(other, False);
+    // The popup's procedure keeps the capture: nothing is asked again while it does.
+    presentAndSync(ws);
+    EXPECT_TRUE(pointerFree(server.displayName()));
+    EXPECT_TRUE(keyboardFree(server.displayName()));
+    ws.releaseCapture();
+    presentAndSync(ws);
+    ws.setCapture(popup);
+    presentAndSync(ws);
+    EXPECT_FALSE(pointerFree(server.displayName())) << "the popup did not take the pointer once it was free";
+    EXPECT_FALSE(keyboardFree(server.displayName())) << "the popup did not take the keyboard once it was free";
+    ws.releaseCapture();
+    presentAndSync(ws);
+    x11->takeEventsAfterSync(ws);
+    ws.dispatchPending();
+  }
+  XCloseDisplay(other);
 }
 
 // The server's report of a place the window had before the program placed it again is
@@ -2572,13 +2665,28 @@ TEST(X11BackendTest, WithNoWindowManagerTheKeysGoWhereThePointerIsAndAClickInThe
   readByProgram();
   EXPECT_EQ(focusNow(), other) << "the program's click undid a focus the other client took after it";
 
-  const WindowHandle menu = desk.create(Box{20, 20, 80, 60}, main, kStylePopup);
-  ws.setCapture(menu);
-  desk.settle();
-  clickAt(240, 60);
-  readByProgram();
-  EXPECT_EQ(focusNow(), other) << "a click on the other client's window, taken by the program's grab, took the focus";
-  ws.releaseCapture();
+  // A click the program's grab (a menu's) takes outside the popup, on no window of the
+  // program, is the user's in another program, whichever side of the popup it is on.
+  const WindowHandle menu = desk.create(Box{210, 160, 260, 200}, main, kStylePopup);
+  const struct {
+    const char* name;
+    Point at;
+  } outside[] = {{"left of the popup", {185, 180}},
+                 {"above it", {235, 140}},
+                 {"right of it", {290, 180}},
+                 {"below it", {235, 225}},
+                 {"on the other client's window", {240, 60}}};
+  for (const auto& place : outside) {
+    SCOPED_TRACE(place.name);
+    focusOn(other, RevertToParent);
+    ws.setCapture(menu);
+    desk.settle();
+    clickAt(place.at.x, place.at.y);
+    readByProgram();
+    EXPECT_EQ(focusNow(), other) << "a click taken by the program's grab took the focus";
+    ws.releaseCapture();
+    desk.settle();
+  }
   ws.destroyWindow(menu);
   desk.settle();
 
@@ -2788,6 +2896,78 @@ TEST(X11BackendTest, UnderAWindowManagerAClickInTheProgramLeavesTheServersFocusW
     readByProgram(desk);
     EXPECT_EQ(client.focus(), mainWindow) << "the click moved the server's focus";
   }
+}
+
+// With no window manager, a popup holding the capture (a menu) takes the keys typed with the
+// pointer over another client's window, one at a time: the program has taken each before the
+// server gives it the next. The key that closes the popup is the last it takes; the keys
+// typed at once after it go where X's default sends them, to the window under the pointer.
+TEST(X11BackendTest, APopupTakesTheKeysWhereverThePointerIsAndThoseTypedAfterTheKeyThatClosedItGoOn) {
+  ManagedWindows desk(false);
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  X11Backend* const x11 = desk.x11;
+  const Window other = desk.anotherProgramsWindow(Box{170, 10, 310, 120});
+  ASSERT_NE(other, 0u);
+  Display* const display = desk.other;
+  XSelectInput(display, other, KeyPressMask);
+  const WindowHandle main = desk.create(Box{10, 10, 150, 120});
+  ws.setActiveWindow(main);
+  desk.settle();
+  XTestFakeMotionEvent(display, DefaultScreen(display), 240, 60, CurrentTime);
+  XSync(display, False);
+  // The letters the other client was given.
+  std::string otherTyped;
+  const auto readOther = [&] {
+    XSync(display, False);
+    XEvent press;
+    while (XCheckTypedWindowEvent(display, other, KeyPress, &press)) {
+      char text[8];
+      KeySym symbol = 0;
+      const int length = XLookupString(&press.xkey, text, sizeof text, &symbol, nullptr);
+      otherTyped += symbol == XK_Escape ? std::string("<Escape>") : std::string(text, std::size_t(std::max(length, 0)));
+    }
+  };
+  const WindowHandle menu = desk.create(Box{20, 20, 80, 60}, main, kStylePopup);
+  ws.setCapture(menu);
+  desk.settle();
+  handedOut.clear();
+  for (KeySym key : {XK_a, XK_Escape, XK_b, XK_c}) {
+    const KeyCode code = XKeysymToKeycode(display, key);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+  }
+  XSync(display, False);
+  // The program's loop: it reads what came, hands it out, and makes its pass. Escape closes
+  // the popup.
+  const bool closed = XDesktop::waitFor(
+      [&] {
+        x11->takeEventsAfterSync(ws);
+        Message message;
+        while (ws.peekMessage(message, 0, kMsgKeyDown, kMsgChar, true)) {
+          handedOut.push_back(message);
+          if (message.number == kMsgKeyDown && message.wParam == std::uintptr_t(kKeyEscape)) {
+            ws.releaseCapture();
+            ws.showWindow(menu, kShowHide);
+          }
+        }
+        presentAndSync(ws);
+        return ws.capture() == 0;
+      },
+      kLimitMs);
+  ASSERT_TRUE(closed) << "Escape typed over the other client never reached the program's popup";
+  EXPECT_TRUE(handedOutKey(kMsgKeyDown, 'A')) << "the key typed before Escape did not reach the program";
+  EXPECT_TRUE(XDesktop::waitFor(
+      [&] {
+        readOther();
+        return otherTyped.size() >= 2;
+      },
+      kLimitMs));
+  EXPECT_EQ(otherTyped, "bc") << "the keys typed over the other client after the popup closed";
+  x11->takeEventsAfterSync(ws);
+  for (Message message; ws.peekMessage(message, 0, kMsgKeyDown, kMsgChar, true);) handedOut.push_back(message);
+  EXPECT_FALSE(handedOutKey(kMsgKeyDown, 'B')) << "a key typed after the one that closed the popup reached the program";
+  EXPECT_FALSE(handedOutKey(kMsgKeyDown, 'C'));
 }
 
 // A window manager reads what a window is as it takes it in, at the request to map it:

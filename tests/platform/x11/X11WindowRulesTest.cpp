@@ -115,6 +115,27 @@ TEST(X11WindowRulesTest, AFocusIsOvertakenOnlyByAnotherWindowTheProgramActivated
   }
 }
 
+// A grab of a popup's is refused when another program holds what it asks (its grab, or one
+// that froze it) or took it after the input the popup answers; a popup not viewable yet asks
+// again at the next pass.
+TEST(X11WindowRulesTest, AGrabIsRefusedByAnotherProgramsHoldButNotByAPopupNotShownYet) {
+  struct Case {
+    const char* name;
+    int answer;
+    bool refused;
+  } cases[] = {
+      {"taken", 0, false},
+      {"held by another program", 1, true},
+      {"taken too late", 2, true},
+      {"not viewable yet", 3, false},
+      {"frozen by another program", 4, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(X11WindowRules::holdIsRefused(c.answer), c.refused);
+  }
+}
+
 // The server's focus (window 1) goes back to the window the program made active in its
 // place (2) only when the focused one is going from the screen and the other is on it.
 TEST(X11WindowRulesTest, TheFocusGoesBackFromAWindowThatIsGoingToTheOneActiveInItsPlace) {

@@ -609,6 +609,46 @@ TEST(ZamMenuBarTest, ABarThatShowsNoTitleLeavesTheArrowsToTheField) {
   }
 }
 
+// The screen refuses an open drop-down the pointer or the keyboard (another program holds
+// them, the user is there): the drop-down closes at once, however it was opened, nothing is
+// chosen, the bar shows no title and holds nothing, and the field has the keyboard again.
+TEST(ZamMenuBarTest, ADropDownTheScreenRefusesThePointerOrKeyboardClosesAndChoosesNothing) {
+  const struct {
+    const char* name;
+    std::function<void(MenuPanel&, ZamMenuBar*)> open;
+  } cases[] = {
+      {"a click on its title",
+       [](MenuPanel& p, ZamMenuBar* bar) {
+         const ZamPoint title = MenuPanel::itemCentre(bar, 0);
+         p.click(title.x, title.y);
+       }},
+      {"Alt+F", [](MenuPanel& p, ZamMenuBar*) { p.altType('F'); }},
+      {"Alt+F, Down",
+       [](MenuPanel& p, ZamMenuBar*) {
+         p.altType('F');
+         p.type(kVkDown);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuPanel p("windows");
+    ZamMenuBar* bar = p.addBar(kFiveTitles);
+    auto* field = new ArrowField(p.display.get());
+    p.panel->addObject("Field", field, false);
+    p.panel->setFocus(field);
+    c.open(p, bar);
+    ASSERT_TRUE(anyMenuShown(bar)) << "no drop-down opened";
+    ASSERT_TRUE(p.grabbed());
+    plat::windowSystem().holdRefused(plat::windowSystem().capture());
+    ZamDispatchPending();
+    EXPECT_FALSE(anyMenuShown(bar));
+    EXPECT_FALSE(p.grabbed());
+    EXPECT_EQ(bar->getSelectedItemIndex(), ZamAbstractMenu::kNoItem);
+    EXPECT_TRUE(p.chosen.empty());
+    EXPECT_EQ(p.panel->getFocus(), field);
+  }
+}
+
 TEST(ZamMenuBarTest, TheWin95LookMeasuresAndDrawsTitlesInItsMenuFontAndTextColourUnlessTheBarHasItsOwn) {
   struct Case {
     const char* name;

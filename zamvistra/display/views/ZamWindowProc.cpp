@@ -495,6 +495,34 @@ Result onActivateApp(const Call& c) {
   return kDefault;
 }
 
+// The screen refused an open menu or drop-down list the pointer or the keyboard it holds:
+// another program holds them, and the user is there. A menu of a bar closes as a press its
+// grab took outside it closes it (far from any window of the program, the bar's too); a
+// drop-down list, which waits for the release to close, closes as Escape closes it (a
+// release could be taken for that of the click that opened it, or choose the row lit). The
+// capture it may still hold goes by the default processing.
+Result onCancelMode(const Call& c) {
+  if (!c.view->keepsCapture()) return kDefault;
+  constexpr std::int32_t kFarOff = -30000;
+  ZamEvent press = c.event;
+  press.type = ZamButtonDown;
+  press.detail = ZamLeftButton;
+  press.modifiers = 0;
+  press.clickCount = 0;
+  press.x = press.y = press.screenX = press.screenY = kFarOff;
+  c.view->input(press);
+  ZamAbstractView* still = ZamFindViewOfWindow(c.window);
+  if (still == nullptr) return 0;
+  if (still->keepsCapture()) {
+    ZamEvent escape = c.event;
+    escape.type = ZamKeyDown;
+    escape.detail = ZamKeyEscape;
+    escape.modifiers = 0;
+    still->input(escape);
+  }
+  return kDefault;
+}
+
 Result onNcActivate(const Call& c) {
   if (state().noActivateFocus && c.wParam == 0) return 0;
   return kDefault;
@@ -621,6 +649,7 @@ constexpr Route kRoutes[] = {
     {plat::kMsgEraseBackground, onEraseBackground},
     {plat::kMsgShowWindow, onShowWindow},
     {plat::kMsgActivateApp, onActivateApp},
+    {plat::kMsgCancelMode, onCancelMode},
     {plat::kMsgSetCursor, onSetCursor},
     {plat::kMsgMouseActivate, onMouseActivate},
     {plat::kMsgGetMinMaxInfo, onGetMinMaxInfo},

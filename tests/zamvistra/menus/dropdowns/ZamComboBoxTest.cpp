@@ -117,6 +117,23 @@ TEST(ZamComboBoxTest, EscapeAndAClickOutsideCloseTheListAndKeepTheText) {
   EXPECT_TRUE(p.texts.empty());
 }
 
+// The screen refuses the open list the pointer or the keyboard (another program holds
+// them): the list closes, the text kept, nothing chosen.
+TEST(ZamComboBoxTest, AListTheScreenRefusesThePointerOrKeyboardClosesAndKeepsTheText) {
+  ComboPanel p(false);
+  p.click(40, 32);
+  p.type(kVkDown);
+  p.type(kVkDown);
+  ASSERT_TRUE(p.combo->getDropDown()->isMapped());
+  ASSERT_TRUE(p.grabbed());
+  plat::windowSystem().holdRefused(plat::windowSystem().capture());
+  ZamDispatchPending();
+  EXPECT_FALSE(p.combo->getDropDown()->isMapped());
+  EXPECT_FALSE(p.grabbed());
+  EXPECT_STREQ(p.combo->getLabel(), "Autre");
+  EXPECT_TRUE(p.texts.empty());
+}
+
 TEST(ZamComboBoxTest, TheTextAndTheLabelsComeBackFromThePanelForm) {
   ComboPanel p(false);
   std::string fields = written(*p.combo);
