@@ -253,8 +253,8 @@ void X11Backend::handFocusOver(WindowSystem& system) {
 void X11Backend::keepFocusAsWindowLeaves(WindowSystem& system) {
   const WindowHandle active = system.activeWindow();
   const auto coming = state_->windows.find(active);
-  if (coming == state_->windows.end() || !coming->second.mapped || !coming->second.viewable ||
-      !system.isVisible(active) || system.isIconic(active))
+  if (coming == state_->windows.end() || !coming->second.managed || !coming->second.mapped ||
+      !coming->second.viewable || !system.isVisible(active) || system.isIconic(active))
     return;
   const auto leaving = [&system](const std::pair<const WindowHandle, State::Shown>& entry) {
     return entry.second.mapped &&
