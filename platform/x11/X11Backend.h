@@ -139,6 +139,8 @@ class X11Backend : public WindowBackend {
   // program made active in its place before it goes, so that no key typed meanwhile falls
   // outside the program.
   void keepFocusAsWindowLeaves(WindowSystem& system);
+  // Whether the pointer rests on a window of another program (not on the bare desktop).
+  bool pointerOnAnotherProgram() const;
   // Another program took the window off the screen: when it had the server's focus, the
   // focus is handed over as from a window the program hid. A window made again on the
   // screen has lost nothing.

@@ -247,7 +247,9 @@ void X11Backend::handFocusOver(WindowSystem& system) {
 // another program. So the window leaving that holds the server's focus (a box answered by
 // Return, the letters for its owner's field typed right after) hands it on itself, before it
 // is unmapped, to the window the program made active in its place, in the time of the user's
-// last input: a focus the user gave another program since then (a later time) stands. The
+// last input: a focus the user gave another program since then (a later time) stands. Nor is
+// it handed on while the pointer rests on another program's window: the user went there, by
+// a click the window manager may still hold, and the keys typed meanwhile go there. The
 // window manager's own focus of that window follows and changes nothing. With no window
 // manager, the program gives none of its windows the server's focus.
 void X11Backend::keepFocusAsWindowLeaves(WindowSystem& system) {
@@ -264,10 +266,20 @@ void X11Backend::keepFocusAsWindowLeaves(WindowSystem& system) {
   const unsigned long focus = serverFocus();
   const auto focused = std::find_if(state_->windows.begin(), state_->windows.end(),
                                     [focus](const auto& entry) { return entry.second.xWindow == focus; });
-  if (focused == state_->windows.end() || !leaving(*focused) || !mapsAreRedirected()) return;
+  if (focused == state_->windows.end() || !leaving(*focused) || pointerOnAnotherProgram() || !mapsAreRedirected())
+    return;
   markOlderFocusReports();
   XSetInputFocus(state_->display, coming->second.xWindow, RevertToPointerRoot, state_->userTime);
   state_->activeOnScreen = active;
+}
+
+// A child of the root under the pointer that frames none of the program's windows.
+bool X11Backend::pointerOnAnotherProgram() const {
+  Window root = None, child = None;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned held = 0;
+  if (!XQueryPointer(state_->display, state_->root, &root, &child, &rootX, &rootY, &x, &y, &held)) return true;
+  return child != None && state_->handleOfFrame(child) == 0;
 }
 
 // The window the window manager focused becomes the active one and takes the keyboard, by
