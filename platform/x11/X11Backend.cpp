@@ -180,6 +180,7 @@ void X11Backend::present(WindowSystem& system) {
   Display* display = state_->display;
   tellUserTimes();
   handFocusOver(system);
+  keepFocusAsWindowLeaves(system);
   // An activation goes with the box's removal, ahead of the images: sent after them (a
   // main window's image is large), it reached the window manager after a minimize the user
   // made meanwhile, which it then undid. A window mapped again below is asked once it is.

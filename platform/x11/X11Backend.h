@@ -142,8 +142,15 @@ class X11Backend : public WindowBackend {
   // another program's, where the user went.
   bool keyboardInProgram() const;
   // The server's focus goes back from a window that is going to the one the program made
-  // active in its place: the window manager gives it, and the program asks nothing.
+  // active in its place: no activation is asked for it (keepFocusAsWindowLeaves hands the
+  // server's focus over).
   void handFocusOver(WindowSystem& system);
+  // A window leaving the screen that holds the server's focus hands it to the window the
+  // program made active in its place before it goes, so that no key typed meanwhile falls
+  // outside the program.
+  void keepFocusAsWindowLeaves(WindowSystem& system);
+  // Whether the pointer rests on a window of another program (not on the bare desktop).
+  bool pointerOnAnotherProgram() const;
   // Another program took the window off the screen: when it had the server's focus, the
   // focus is handed over as from a window the program hid. A window made again on the
   // screen has lost nothing.

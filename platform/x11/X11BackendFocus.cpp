@@ -12,8 +12,11 @@
 //   X11WindowRules::keyboardInProgram's to say.
 // - What the window manager does by its own rules the program does not ask for as well:
 //   a window being mapped is neither activated nor focused (its user time says whether it
-//   takes the keyboard), and the owner of a focused box that goes gets the keyboard back
-//   from the window manager (X11WindowRules::focusGoesBack).
+//   takes the keyboard), and no activation is asked for the owner of a focused box that
+//   goes (X11WindowRules::focusGoesBack). But the box that holds the server's focus hands
+//   it to that owner itself as it leaves, in the user's time (keepFocusAsWindowLeaves): the
+//   window manager's default until it reads the box went sends keys typed in that moment
+//   to whatever is under the pointer.
 // - An activation is asked of the window manager (_NET_ACTIVE_WINDOW, as an application)
 //   for a window shown that the program brings forward, in the user's time, once per
 //   change, and never once the keyboard is in another program's window (there the user
@@ -46,6 +49,8 @@
 #include "platform/x11/X11WindowRules.h"
 
 #include <X11/Xatom.h>
+
+#include <algorithm>
 
 namespace plat {
 
@@ -269,6 +274,48 @@ void X11Backend::handFocusOver(WindowSystem& system) {
   // default sends the keys to the window under the pointer.
   state_->focusTakenAway = 0;
   if (windowManagerRuns()) state_->activeOnScreen = active;
+}
+
+// A window manager focuses a window with the default focus to come back to once it goes
+// (openbox, metacity: X's default, where the keys go to the window under the pointer), and
+// gives the keyboard back to the box's owner only once it has read that the box went. Keys
+// typed in that moment go to whatever is under the pointer: the box's frame, the desktop,
+// another program. So the window leaving that holds the server's focus (a box answered by
+// Return, the letters for its owner's field typed right after) hands it on itself, before it
+// is unmapped, to the window the program made active in its place, in the time of the user's
+// last input: a focus the user gave another program since then (a later time) stands. Nor is
+// it handed on while the pointer rests on another program's window: the user went there, by
+// a click the window manager may still hold, and the keys typed meanwhile go there. The
+// window manager's own focus of that window follows and changes nothing. With no window
+// manager, the program gives none of its windows the server's focus.
+void X11Backend::keepFocusAsWindowLeaves(WindowSystem& system) {
+  const WindowHandle active = system.activeWindow();
+  const auto coming = state_->windows.find(active);
+  if (coming == state_->windows.end() || !coming->second.managed || !coming->second.mapped ||
+      !coming->second.viewable || !system.isVisible(active) || system.isIconic(active))
+    return;
+  const auto leaving = [&system](const std::pair<const WindowHandle, State::Shown>& entry) {
+    return entry.second.mapped &&
+           (!system.isWindow(entry.first) || !system.isVisible(entry.first) || system.isIconic(entry.first));
+  };
+  if (std::none_of(state_->windows.begin(), state_->windows.end(), leaving)) return;
+  const unsigned long focus = serverFocus();
+  const auto focused = std::find_if(state_->windows.begin(), state_->windows.end(),
+                                    [focus](const auto& entry) { return entry.second.xWindow == focus; });
+  if (focused == state_->windows.end() || !leaving(*focused) || pointerOnAnotherProgram() || !mapsAreRedirected())
+    return;
+  markOlderFocusReports();
+  XSetInputFocus(state_->display, coming->second.xWindow, RevertToPointerRoot, state_->userTime);
+  state_->activeOnScreen = active;
+}
+
+// A child of the root under the pointer that frames none of the program's windows.
+bool X11Backend::pointerOnAnotherProgram() const {
+  Window root = None, child = None;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned held = 0;
+  if (!XQueryPointer(state_->display, state_->root, &root, &child, &rootX, &rootY, &x, &y, &held)) return true;
+  return child != None && state_->handleOfFrame(child) == 0;
 }
 
 // The window the window manager focused becomes the active one and takes the keyboard, by

@@ -998,6 +998,9 @@ class HlvDesktopTest : public ::testing::Test {
 
   // Sessions run under more than one window manager (or none).
   void lettersTypedAsTheErrorBoxGoesReachTheNameField(int rounds, int laterRounds);
+  // The letters of the text that reached a field holding what was read, one by one: each
+  // letter missing or out of its place named; empty when every one came, in order.
+  static std::string lettersLost(const std::string& typed, const std::optional<std::string>& held);
   void ctrlHShowsTheResultsWindowTheWindowManagerMinimized();
   void calculationStartedAsTheUserClicksAnotherProgram(int rounds);
 

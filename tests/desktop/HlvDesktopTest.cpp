@@ -2078,6 +2078,96 @@ void HlvDesktopTest::lettersTypedAsTheErrorBoxGoesReachTheNameField(int rounds, 
   quitCleanly();
 }
 
+std::string HlvDesktopTest::lettersLost(const std::string& typed, const std::optional<std::string>& held) {
+  if (!held) return "the field gave no text to copy";
+  // The first letter that comes replaces the selected name: a text with anything else holds
+  // none of them.
+  if (held->find_first_not_of(typed) != std::string::npos) return "every letter lost (the name stayed)";
+  std::string lost;
+  std::size_t from = 0;
+  for (const char letter : typed) {
+    const std::size_t found = held->find(letter, from);
+    if (found != std::string::npos && found == from) {
+      ++from;
+      continue;
+    }
+    lost += std::string(lost.empty() ? "" : ", ") + "'" + letter + "' " +
+            (held->find(letter) == std::string::npos ? "lost" : "out of its place");
+  }
+  return lost;
+}
+
+// The user answers the Open box's error box by Return, the pointer resting on its title bar,
+// and types the next name's letters 0 to 20 ms later, a letter every so many milliseconds: each
+// letter reaches the Open box's name field, in order, also in the moment the window manager
+// has yet to give the Open box the keyboard back (in the last rounds it is held through the
+// letters, as on a busy machine): the error box hands the keyboard to the Open box as it goes,
+// and no key falls on its frame under the pointer.
+TEST_F(HlvDesktopTest, EachLetterTypedRightAfterAnErrorBoxsReturnReachesTheNameField) {
+  ASSERT_TRUE(startHlv());
+  const char* const openBox = "Ouvrir un fichier de liaison";
+  const std::string letters = "abc";
+  struct Round {
+    int gapMs;
+    bool windowManagerHeld;
+  };
+  const Round rounds[] = {{0, false}, {5, false}, {10, false}, {15, false}, {20, false}, {0, true}, {10, true}};
+  desktop().key(XK_o, {XK_Control_L});
+  int number = 0;
+  for (const Round& round : rounds) {
+    ++number;
+    SCOPED_TRACE("round " + std::to_string(number) + ", a key every " + std::to_string(round.gapMs) + " ms" +
+                 (round.windowManagerHeld ? ", the window manager held" : ""));
+    const std::optional<XDesktop::Shown> box = waitForWindow(openBox);
+    ASSERT_TRUE(box) << "the Open box does not have the keyboard; shown:" << shownTitles() << "\n" << output();
+    desktop().key(XK_End);
+    desktop().key(XK_Home, {XK_Shift_L});
+    desktop().type("absent" + std::to_string(number) + ".lsn");
+    desktop().key(XK_Return);
+    const std::optional<XDesktop::Shown> error = waitForWindow("Erreur");
+    ASSERT_TRUE(error) << "no error box for a file that does not exist; shown:" << shownTitles();
+    ASSERT_TRUE(desktop().movePointer((error->outer.left + error->outer.right) / 2, error->outer.top + 4));
+    if (round.windowManagerHeld) {
+      ASSERT_TRUE(desktop().holdWindowManager()) << "the window manager was not stopped";
+    }
+    if (round.gapMs == 0) {
+      EXPECT_TRUE(desktop().atOnce([&] {
+        desktop().key(XK_Return);
+        desktop().type(letters);
+      })) << "the server held back the keys";
+    } else {
+      desktop().key(XK_Return);
+      for (const char letter : letters) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(round.gapMs));
+        desktop().type(std::string(1, letter));
+      }
+    }
+    // Where the server sent the letters: the window with its keyboard right after them.
+    const unsigned long focus = desktop().focus();
+    const std::string focusName = focus == box->window     ? "the Open box"
+                                  : focus == error->window ? "the error box"
+                                  : focus == 0             ? "none, or X's default (the window under the pointer)"
+                                                           : "another window, " + std::to_string(focus);
+    if (round.windowManagerHeld) {
+      // hlv reads the keys while the window manager still has them all to read.
+      EXPECT_TRUE(waitUntilGone("Erreur")) << "the error box stayed";
+      desktop().releaseWindowManager();
+    }
+    ASSERT_TRUE(waitForWindow(openBox)) << "the Open box did not get the keyboard back; shown:" << shownTitles();
+    const std::optional<std::string> held = copiedAfter([] {});
+    const std::string lost = lettersLost(letters, held);
+    if (!lost.empty()) shot("error-box-letter-by-letter-" + std::to_string(number));
+    EXPECT_EQ(lost, "") << "the Open box's name field holds \"" << held.value_or("") << "\" after Return on the "
+                        << "error box and \"" << letters
+                        << "\"; the server's keyboard right after the letters: " << focusName
+                        << "; shown:" << shownTitles();
+    ASSERT_TRUE(waitUntilGone("Erreur")) << "the error box stayed";
+  }
+  desktop().key(XK_Escape);
+  ASSERT_TRUE(waitUntilGone(openBox)) << "Escape left the Open box up";
+  quitCleanly();
+}
+
 // With no window manager to give the main window the keyboard back (a window manager's focus
 // report of the main window gives it too), the results window shown by the tool bar's button,
 // which takes the keyboard with the click, and closed ("Fermer" by Alt+F, or the close

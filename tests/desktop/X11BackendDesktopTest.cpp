@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -545,6 +546,66 @@ TEST_F(X11DesktopTest, AMessageForTheUserShowsInABoxAnsweredFromTheKeyboard) {
   EXPECT_EQ(user.failure, "");
   EXPECT_TRUE(ws().isEnabled(main));
   ws().destroyWindow(main);
+}
+
+// A box that holds the keyboard is answered by Return and leaves (destroyed or hidden) while
+// the window manager has yet to read that it went (held, as on a busy machine): the letters
+// typed right after reach the owner the program made active in its place, in order, wherever
+// the pointer rests (on the box's title bar, on the bare desktop) and however late the window
+// manager gives the owner the keyboard back.
+TEST_F(X11DesktopTest, KeysTypedAsAFocusedBoxLeavesReachItsOwnerBeforeTheWindowManagerActs) {
+  struct Case {
+    const char* name;
+    bool destroyed;
+    bool pointerOnBox;
+  };
+  const Case cases[] = {
+      {"the box destroyed, the pointer on its title bar", true, true},
+      {"the box hidden, the pointer on the desktop", false, false},
+  };
+  auto& x11 = static_cast<X11Backend&>(ws().backend());
+  const WindowHandle owner = open("Owner of the keys", Box{100, 100, 500, 400}, kRed);
+  const unsigned long ownerX = x11.xWindowOf(owner);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(pump([&] { return desktop().focus() == ownerX; })) << "the owner never had the keyboard";
+    const WindowHandle box = create("Box that leaves", Box{200, 180, 400, 280}, kBlue, kFixed, owner);
+    ASSERT_TRUE(pump([&] { return x11.xWindowOf(box) != 0 && desktop().focus() == x11.xWindowOf(box); }))
+        << "the window manager never gave the box the keyboard";
+    const std::optional<XDesktop::Shown> framed = shown("Box that leaves");
+    ASSERT_TRUE(framed);
+    const Point rest = c.pointerOnBox ? Point{(framed->outer.left + framed->outer.right) / 2, framed->outer.top + 4}
+                                      : Point{1000, 900};
+    ASSERT_TRUE(desktop().movePointer(rest.x, rest.y));
+    ASSERT_TRUE(desktop().holdWindowManager()) << "the window manager was not stopped";
+    // The user answers the box by Return, which the program reads before it closes the box.
+    received.clear();
+    desktop().key(XK_Return);
+    catchUp();
+    const bool answered = std::any_of(received.begin(), received.end(), [&](const Message& m) {
+      return m.window == box && m.number == kMsgKeyDown && m.wParam == kKeyReturn;
+    });
+    if (!answered) desktop().releaseWindowManager();
+    ASSERT_TRUE(answered) << "Return did not reach the box";
+    if (c.destroyed)
+      ws().destroyWindow(box);
+    else
+      ws().showWindow(box, kShowHide);
+    ws().waitForInput(ws().nowMs());  // the program's pass takes the box off the screen
+    received.clear();
+    desktop().type("abc");
+    catchUp();
+    const unsigned long focusAfter = desktop().focus();
+    desktop().releaseWindowManager();
+    std::string typed;
+    for (const Message& m : received)
+      if (m.window == owner && m.number == kMsgKeyDown && m.wParam >= 'A' && m.wParam <= 'Z')
+        typed += char(m.wParam - 'A' + 'a');
+    EXPECT_EQ(typed, "abc") << "the server's focus after the box left: " << focusAfter << " (the owner's window "
+                            << ownerX << "; 0: none, or X's default, the window under the pointer)";
+    if (ws().isWindow(box)) ws().destroyWindow(box);
+  }
+  ws().destroyWindow(owner);
 }
 
 // A resizable window that needs a least size for its contents tells the window manager,

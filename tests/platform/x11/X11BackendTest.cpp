@@ -3328,20 +3328,26 @@ TEST(X11BackendTest, AWindowTheWindowManagerDeclinesToFocusLeavesTheKeysWhereThe
 }
 
 // A box that has the keyboard goes: answered (Return), destroyed by the program, or by
-// another program. Window managers give the keyboard back to the owner of a focused box
-// that goes, by their own rules (openbox, metacity, xfwm4 and icewm all do): the program
-// asks nothing for the owner, neither the server's focus nor its activation, which would
-// move the keyboard back from where the user went meanwhile. Once the window manager gave
+// another program. Window managers give the keyboard back to the owner of a focused box that
+// goes, by their own rules (openbox, metacity, xfwm4 and icewm all do), but only once they
+// read that it went: meanwhile X's default sends the keys to whatever is under the pointer.
+// So the box the program takes off the screen with the server's focus still on it hands that
+// focus to its owner itself, once, and asks no activation; a box the user left for another
+// program (or that another program destroyed, taking the focus with it) hands nothing over,
+// which would take the keyboard back from where the user went. Once the window manager gave
 // it back, the key typed next reaches the owner's field that had it.
-TEST(X11BackendTest, ABoxThatGoesLeavesTheKeyboardToTheWindowManagerToGiveItsOwner) {
-  enum Going { kAnswered, kDestroyed, kDestroyedByAnotherProgram };
+TEST(X11BackendTest, ABoxThatGoesWithTheKeyboardHandsItToItsOwnerUnlessTheUserWentElsewhere) {
+  enum Going { kAnswered, kDestroyed, kDestroyedByAnotherProgram, kDestroyedAsTheUserWentElsewhere };
   struct Case {
     const char* name;
     Going going;
+    int focusesHandedOver;
   };
-  const Case cases[] = {{"answered with Return", kAnswered},
-                        {"destroyed by the program", kDestroyed},
-                        {"destroyed by another program", kDestroyedByAnotherProgram}};
+  const Case cases[] = {
+      {"answered with Return", kAnswered, 1},
+      {"destroyed by the program", kDestroyed, 1},
+      {"destroyed by another program", kDestroyedByAnotherProgram, 0},
+      {"destroyed by the program once the user went to another program", kDestroyedAsTheUserWentElsewhere, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ManagedWindows desk;
@@ -3367,7 +3373,11 @@ TEST(X11BackendTest, ABoxThatGoesLeavesTheKeyboardToTheWindowManagerToGiveItsOwn
     const std::size_t before = desk.manager->now();
     if (c.going == kAnswered) {
       ASSERT_TRUE(desk.type(XK_Return, kKeyReturn)) << "Return was lost";
-    } else if (c.going == kDestroyed) {
+    } else if (c.going == kDestroyed || c.going == kDestroyedAsTheUserWentElsewhere) {
+      if (c.going == kDestroyedAsTheUserWentElsewhere) {
+        ASSERT_TRUE(desk.goElsewhere()) << "no other program's window";
+        desk.x11->takeEventsAfterSync(ws);
+      }
       ws.destroyWindow(box);
       ws.enableWindow(owner, true);
       ws.setFocus(field);
@@ -3380,7 +3390,8 @@ TEST(X11BackendTest, ABoxThatGoesLeavesTheKeyboardToTheWindowManagerToGiveItsOwn
     ASSERT_EQ(ws.activeWindow(), owner);
     desk.settle();
     ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
-    EXPECT_EQ(desk.manager->focusesAsked(ownerWindow, before), 0) << "the owner was given the server's focus";
+    EXPECT_EQ(desk.manager->focusesAsked(ownerWindow, before), c.focusesHandedOver)
+        << "the times the owner was given the server's focus";
     EXPECT_EQ(desk.manager->activationsAsked(ownerWindow, before), 0) << "the owner's activation was asked";
     desk.manager->focus(ownerWindow);
     ASSERT_TRUE(desk.type(XK_e, 'E')) << "the key typed was lost";
