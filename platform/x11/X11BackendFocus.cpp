@@ -302,7 +302,7 @@ void X11Backend::keepFocusAsWindowLeaves(WindowSystem& system) {
   const unsigned long focus = serverFocus();
   const auto focused = std::find_if(state_->windows.begin(), state_->windows.end(),
                                     [focus](const auto& entry) { return entry.second.xWindow == focus; });
-  if (focused == state_->windows.end() || !leaving(*focused) || pointerOnAnotherProgram() || !mapsAreRedirected())
+  if (focused == state_->windows.end() || !leaving(*focused) || pointerOnAnotherProgram() || !windowManagerRuns())
     return;
   markOlderFocusReports();
   XSetInputFocus(state_->display, coming->second.xWindow, RevertToPointerRoot, state_->userTime);
