@@ -115,7 +115,7 @@ bool WindowSystem::cookMouse(QueueEntry& entry) {
     Box area = clientRect(target);
     client = local.x >= area.left && local.x < area.right && local.y >= area.top && local.y < area.bottom;
   }
-  if (event.kind == InputEvent::kButtonDown) userAt_ = root(target);
+  if (event.kind == InputEvent::kButtonDown) noteUserAt(root(target));
   if (!isEnabled(target) || !isEnabled(root(target))) {
     if (event.kind == InputEvent::kButtonDown) bringForwardWhatDisables(root(target));
     return false;

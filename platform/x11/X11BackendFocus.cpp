@@ -12,11 +12,13 @@
 //   X11WindowRules::keyboardInProgram's to say.
 // - What the window manager does by its own rules the program does not ask for as well:
 //   a window being mapped is neither activated nor focused (its user time says whether it
-//   takes the keyboard), and the owner of a focused box that goes gets the keyboard back
+//   takes the keyboard; a box owned by none is mapped not to be focused, and asked for once
+//   framed, in the input's time: X11WindowRules::asksAfterMap), and the owner of a focused box that goes gets the keyboard back
 //   from the window manager (X11WindowRules::focusGoesBack).
 // - An activation is asked of the window manager (_NET_ACTIVE_WINDOW, as an application)
 //   for a window shown that the program brings forward, in the user's time, once per
-//   change, and never once the keyboard is in another program's window (there the user
+//   change (a box brought forward again as the user goes back to a window it disables is a
+//   change), and never once the keyboard is in another program's window (there the user
 //   went, and there it stays), nor for a window a box disables, nor for the window the
 //   program had active as it read a focus report it has yet to follow (the user went to
 //   the window reported).
@@ -68,11 +70,22 @@ void X11Backend::tellUserTimes() {
   }
 }
 
-void X11Backend::tellUserTimeOnMap(WindowHandle window) {
+void X11Backend::tellUserTimeOnMap(WindowHandle window, bool askedAfterMap) {
   if (!state_->windows[window].managed) return;  // a popup: no window manager decides for it
-  const bool inProgram = state_->userTime == CurrentTime || keyboardInProgram();
+  const bool inProgram = !askedAfterMap && (state_->userTime == CurrentTime || keyboardInProgram());
   if (const std::optional<unsigned long> time = X11WindowRules::userTimeOnMap(state_->userTime, inProgram))
     tellUserTime(window, *time);
+}
+
+// A window the program shows active that is asked for after its map (X11WindowRules::
+// asksAfterMap): a box owned by none while the program's other windows are disabled.
+bool X11Backend::asksAfterMap(WindowSystem& system, WindowHandle window) const {
+  if (system.activeWindow() != window) return false;
+  bool disablesOthers = false;
+  for (const WindowHandle top : system.topLevelWindows())
+    if (top != window && system.isVisible(top) && !system.isEnabled(top) && !(system.style(top) & kStylePopup))
+      disablesOthers = true;
+  return X11WindowRules::asksAfterMap(system.owner(window) != 0, disablesOthers);
 }
 
 // Every focus report the server makes from the next request on is newer than the program's
@@ -130,10 +143,14 @@ void X11Backend::askActivation(WindowSystem& system) {
   const bool framed = found != state_->windows.end() && found->second.mapped && found->second.frame != 0 &&
                       found->second.frame != found->second.xWindow;
   // A window the window manager has yet to frame waits for its frame; with no window
-  // manager, nobody is asked.
+  // manager, nobody is asked. A box brought forward again while it was the active window
+  // (the user went back to a window it disables) is asked for again.
+  const std::uint64_t forwards = system.boxesBroughtForward();
+  if (active == 0 || !system.isEnabled(active)) state_->forwardsAsked = forwards;
   if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, state_->activeAtReport, framed,
-                                      system.isEnabled(active)))
+                                      system.isEnabled(active), forwards != state_->forwardsAsked))
     return;
+  state_->forwardsAsked = forwards;
   if (!keyboardInProgram()) {
     state_->activeOnScreen = active;
     return;

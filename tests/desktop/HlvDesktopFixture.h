@@ -999,7 +999,8 @@ class HlvDesktopTest : public ::testing::Test {
   // Sessions run under more than one window manager (or none).
   void lettersTypedAsTheErrorBoxGoesReachTheNameField(int rounds, int laterRounds);
   void ctrlHShowsTheResultsWindowTheWindowManagerMinimized();
-  void calculationStartedAsTheUserClicksAnotherProgram(int rounds);
+  // Rounds, and how many of them at most may lose letters to the window manager's race.
+  void calculationStartedAsTheUserClicksAnotherProgram(int rounds, int forgivenAtMost);
 
   // The ways a user closes the Open box on a file's row, each named for a failure's message.
   enum class Closing { kDoubleClick, kReturn, kButton };
