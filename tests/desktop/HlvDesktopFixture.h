@@ -1001,6 +1001,8 @@ class HlvDesktopTest : public ::testing::Test {
   void ctrlHShowsTheResultsWindowTheWindowManagerMinimized();
   // Rounds, and how many of them at most may lose letters to the window manager's race.
   void calculationStartedAsTheUserClicksAnotherProgram(int rounds, int forgivenAtMost);
+  // Rounds of each way back to the main window.
+  void clickOnTheMainWindowDuringACalculation(int rounds);
 
   // The ways a user closes the Open box on a file's row, each named for a failure's message.
   enum class Closing { kDoubleClick, kReturn, kButton };

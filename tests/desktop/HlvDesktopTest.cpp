@@ -1812,9 +1812,92 @@ class HlvUnderXfwmTest : public HlvDesktopTest {
 }  // namespace
 
 // Under xfwm4, which raises the window a box belongs to with the box, and gives it the keyboard
-// back as the box goes.
+// back as the box goes. Ten rounds, one of them forgiven: the race is rare (on two cores each
+// held by a busy loop, no round of fifty lost a letter).
 TEST_F(HlvUnderXfwmTest, ACalculationStartedAsTheUserClicksAnotherProgramLeavesItTheKeyboard) {
-  calculationStartedAsTheUserClicksAnotherProgram(5, 1);
+  calculationStartedAsTheUserClicksAnotherProgram(10, 1);
+}
+
+// A calculation that takes its time (the kernel of the settings answers nothing for two
+// minutes), the progress window shown: the user clicks the main window it disables, directly
+// or after a click on another program's window. The window manager raises and focuses the
+// window clicked by its own rules, maybe after hlv asked for the progress window: the
+// progress window comes in front of the main window all the same, active with the keyboard,
+// and is so still once the window manager has handled everything; its "Annuler" then
+// cancels the calculation.
+void HlvDesktopTest::clickOnTheMainWindowDuringACalculation(int rounds) {
+  const fs::path kernel = directory_ / "noyau-lent.sh";
+  std::ofstream(kernel) << "#!/bin/sh\nexec sleep 120\n";
+  fs::permissions(kernel, fs::perms::owner_all);
+  std::string settings = fileText(directory_ / "brak.ini");
+  const std::string builtKernel = std::string(hlvdesktop::kBuildDirectory) + "/kernel/ombrel";
+  ASSERT_NE(settings.find(builtKernel), std::string::npos) << "the settings name no kernel: " << settings;
+  settings.replace(settings.find(builtKernel), builtKernel.size(), kernel.string());
+  std::ofstream(directory_ / "brak.ini", std::ios::binary) << settings;
+  std::optional<XDesktop::Shown> main = startOnTheExample();
+  ASSERT_TRUE(main);
+  OtherProgram other(desktop().displayName(), overTheLeftOf(main->client));
+  ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
+  const std::optional<XDesktop::Shown> otherShown = waitForFramed(OtherProgram::kTitle);
+  ASSERT_TRUE(otherShown) << "the window manager did not frame the other program's window; shown:" << shownTitles();
+  const plat::Point into = at(*otherShown, {40, 100});
+  const std::optional<plat::Point> onMain = uncovered(*main, *otherShown);
+  ASSERT_TRUE(onMain) << "the other program's window covers the main window";
+  const char* const progressTitle = "Calcul en cours";
+  const auto inFrontAndActive = [&] {
+    const std::optional<XDesktop::Shown> progress = drawn(progressTitle);
+    return progress && onTop(progressTitle) && desktop().activeWindow() == progress->window;
+  };
+  for (const bool viaOther : {false, true}) {
+    for (int round = 1; round <= rounds; ++round) {
+      SCOPED_TRACE(std::string(viaOther ? "after a click on the other program" : "directly") + ", round " +
+                   std::to_string(round));
+      // The user is in the program.
+      ASSERT_TRUE(desktop().click(onMain->x, onMain->y)) << "the server held back the click on the main window";
+      main = waitForWindow("Halvane");
+      ASSERT_TRUE(main) << "the main window does not have the keyboard; shown:" << shownTitles();
+      desktop().key(XK_g, {XK_Control_L});
+      ASSERT_TRUE(XDesktop::waitFor(inFrontAndActive, kStepMs))
+          << "Ctrl+G showed no progress window in front; shown:" << shownTitles() << "\n"
+          << output();
+      const std::optional<XDesktop::Shown> progress = drawn(progressTitle);
+      ASSERT_TRUE(progress);
+      ASSERT_TRUE(plat::intersection(progress->outer, {onMain->x, onMain->y, onMain->x + 1, onMain->y + 1}).isEmpty())
+          << "the progress window covers the place clicked on the main window";
+      if (viaOther) {
+        ASSERT_TRUE(desktop().click(into.x, into.y)) << "the server held back the click on the other program";
+        ASSERT_TRUE(XDesktop::waitFor([&] { return desktop().focus() == other.window(); }, kStepMs))
+            << "the click did not give the other program the keyboard; shown:" << shownTitles();
+      }
+      ASSERT_TRUE(desktop().click(onMain->x, onMain->y)) << "the server held back the click on the main window";
+      const bool came = XDesktop::waitFor(inFrontAndActive, kStepMs);
+      ASSERT_TRUE(desktop().windowManagerCaughtUp()) << "the window manager did not answer";
+      const bool stayed = came && XDesktop::waitFor(inFrontAndActive, kStepMs);
+      if (!stayed) shot("progress-behind-" + std::string(viaOther ? "via-other-" : "direct-") + std::to_string(round));
+      ASSERT_TRUE(stayed) << "the progress window "
+                          << (came ? "came in front, then did not stay there" : "did not come in front")
+                          << " and active after the click on the main window; on top: \""
+                          << (desktop().windows().empty() ? std::string() : desktop().windows().front().title)
+                          << "\", the keyboard in 0x" << hex(desktop().focus()) << ", the active window 0x"
+                          << hex(desktop().activeWindow()) << " (the progress window's: 0x" << hex(progress->window)
+                          << "); shown:" << shownTitles();
+      // Its "Annuler", centred at the foot of the window, cancels the calculation.
+      const std::optional<XDesktop::Shown> shown = desktop().findWindow(progressTitle);
+      ASSERT_TRUE(shown) << "the progress window went; shown:" << shownTitles();
+      ASSERT_TRUE(desktop().click((shown->client.left + shown->client.right) / 2, shown->client.bottom - 30))
+          << "the server held back the click on \"Annuler\"";
+      ASSERT_TRUE(waitUntilGone(progressTitle)) << "\"Annuler\" did not cancel the calculation";
+    }
+  }
+  quitCleanly();
+}
+
+TEST_F(HlvDesktopTest, AClickOnTheMainWindowDuringACalculationBringsTheProgressWindowInFront) {
+  clickOnTheMainWindowDuringACalculation(3);
+}
+
+TEST_F(HlvUnderXfwmTest, AClickOnTheMainWindowDuringACalculationBringsTheProgressWindowInFront) {
+  clickOnTheMainWindowDuringACalculation(3);
 }
 
 namespace {
@@ -2208,6 +2291,10 @@ TEST_F(HlvWithoutWindowManagerTest, LettersTypedAsAnErrorBoxIsAnsweredReachTheFi
 
 TEST_F(HlvDesktopTest, CtrlHShowsTheResultsWindowTheWindowManagerMinimized) {
   ctrlHShowsTheResultsWindowTheWindowManagerMinimized();
+}
+
+TEST_F(HlvUnderMetacityTest, AClickOnTheMainWindowDuringACalculationBringsTheProgressWindowInFront) {
+  clickOnTheMainWindowDuringACalculation(3);
 }
 
 TEST_F(HlvUnderMetacityTest, CtrlHShowsTheResultsWindowTheWindowManagerMinimized) {
