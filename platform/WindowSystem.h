@@ -192,6 +192,11 @@ class WindowSystem {
   // taking the activation, which the window manager's focus gives. A box minimized while the
   // user is at a window it disables comes back at once (bringForwardWhatDisables).
   void followScreenIconic(WindowHandle top, bool iconic);
+  // How many times a box came forward for the user going back to a window it disables (a
+  // click on that window, the window manager's focus of it, or its restacking over the box
+  // that follows them): each is a request to bring the box forward anew, even when the box
+  // was the active window already, which a real screen's window manager is asked again.
+  std::uint64_t boxesBroughtForward() const { return broughtForward_; }
   // Waits for a message of the window (0: any) in the range (0, 0: any);
   // false for the quit message. When nothing will ever come, the quit
   // message is answered.
@@ -422,6 +427,11 @@ class WindowSystem {
   void restoreFromIconic(WindowHandle window);
   // The box a disabled top-level window waits on comes forward.
   void bringForwardWhatDisables(WindowHandle top);
+  // The user's press or the window manager's focus put the user at a top-level window.
+  void noteUserAt(WindowHandle top);
+  // The screen stacked the disabled window the user went back to over the box that
+  // disables it: the box comes forward again.
+  void keepBoxInFront();
   // The screen's changes waiting in the queue learn that the program made a window active
   // while no entry posted before them was handled since they were posted.
   void tellChangesOfActivation();
@@ -457,6 +467,15 @@ class WindowSystem {
   // real screen last gave its keyboard, or the one the user last pressed a button in (0:
   // none of the program's).
   WindowHandle userAt_ = 0;
+  // The boxes brought forward so far (boxesBroughtForward), and how many of them the
+  // screen's restacking of a disabled window over its box caused since the user's last
+  // press or the window manager's last focus: a window manager that answers each request by
+  // raising the disabled window again is not asked for ever.
+  std::uint64_t broughtForward_ = 0;
+  int forwardsByStacking_ = 0;
+  // The disabled window the user last went back to (userAt_ as it was a window a box
+  // disables; 0 once the user is at another window).
+  WindowHandle wentBackTo_ = 0;
   WindowHandle capture_ = 0;
   Point pointer_;
   std::uintptr_t cursor_ = 0;

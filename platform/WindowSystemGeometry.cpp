@@ -225,6 +225,7 @@ void WindowSystem::followScreenStacking(const std::vector<WindowHandle>& topFirs
   for (std::size_t i = 0; i < slots.size(); ++i) topLevels_[slots[i]] = listed[i];
   keepOwnedAbove();
   ++layoutGeneration_;
+  keepBoxInFront();
 }
 
 void WindowSystem::keepOwnedAbove() {

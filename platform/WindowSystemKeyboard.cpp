@@ -150,7 +150,7 @@ void WindowSystem::keyboardFollowsActivation(WindowHandle top) {
 }
 
 void WindowSystem::followScreenFocus(WindowHandle top) {
-  userAt_ = top;
+  noteUserAt(top);
   if (!isVisible(top)) return;
   if (isEnabled(top))
     setActiveWindow(top);

@@ -118,7 +118,7 @@ bool WindowSystem::cookMouse(QueueEntry& entry) {
   // Only the user's own press says where the user is: one another program sent (a script's
   // click on a window, the user in that program) moves nothing, and brings no box back over it.
   const bool userPress = event.kind == InputEvent::kButtonDown && !event.sent;
-  if (userPress) userAt_ = root(target);
+  if (userPress) noteUserAt(root(target));
   if (!isEnabled(target) || !isEnabled(root(target))) {
     if (userPress) bringForwardWhatDisables(root(target));
     return false;

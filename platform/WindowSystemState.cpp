@@ -107,7 +107,40 @@ void WindowSystem::bringForwardWhatDisables(WindowHandle top) {
     }
     if (found == 0) found = box;
   }
-  if (found != 0) showWindow(found, isIconic(found) ? kShowRestore : kShowNormal);
+  if (found == 0) return;
+  ++broughtForward_;
+  if (active_ == found) {
+    // Already the active window, as the user's going back stacked the window it disables
+    // over it: it goes above that window again.
+    topLevels_.erase(std::remove(topLevels_.begin(), topLevels_.end(), found), topLevels_.end());
+    topLevels_.insert(topLevels_.begin(), found);
+    keepOwnedAbove();
+    ++layoutGeneration_;
+  }
+  showWindow(found, isIconic(found) ? kShowRestore : kShowNormal);
+}
+
+void WindowSystem::noteUserAt(WindowHandle top) {
+  userAt_ = top;
+  wentBackTo_ = top != 0 && !isEnabled(top) ? top : 0;
+  forwardsByStacking_ = 0;
+}
+
+// A window manager raises and focuses a window the user clicks by its own rules, and may do
+// so after the program brought the box forward for that click: the disabled window then
+// stands over its box, or holds the keyboard, and the program asked nothing more. The box
+// follows the user's gesture and comes forward again, twice at most for one gesture: a window
+// manager that answers each request by raising the disabled window again is not asked for ever.
+void WindowSystem::keepBoxInFront() {
+  constexpr int kForwardsByStackingAtMost = 2;
+  const WindowHandle at = wentBackTo_;
+  if (at == 0 || active_ == 0 || at == active_ || forwardsByStacking_ >= kForwardsByStackingAtMost) return;
+  if (!isVisible(at) || isIconic(at) || isEnabled(at) || !isEnabled(active_)) return;
+  const auto atPlace = std::find(topLevels_.begin(), topLevels_.end(), at);
+  const auto boxPlace = std::find(topLevels_.begin(), topLevels_.end(), active_);
+  if (atPlace == topLevels_.end() || boxPlace == topLevels_.end() || atPlace > boxPlace) return;
+  ++forwardsByStacking_;
+  bringForwardWhatDisables(at);
 }
 
 bool WindowSystem::isVisible(WindowHandle window) const {

@@ -84,7 +84,8 @@ class X11Backend : public WindowBackend {
   // The user's time each window carries for the window manager: the last, on every window
   // mapped, and the one a window is mapped with (X11WindowRules::userTimeOnMap).
   void tellUserTimes();
-  void tellUserTimeOnMap(WindowHandle window);
+  void tellUserTimeOnMap(WindowHandle window, bool askedAfterMap);
+  bool asksAfterMap(WindowSystem& system, WindowHandle window) const;
   void tellUserTime(WindowHandle window, unsigned long time);
   // Windows another program destroyed or took off the screen (not iconified) are lost:
   // the window system is told.

@@ -12,14 +12,16 @@
 //   X11WindowRules::keyboardInProgram's to say.
 // - What the window manager does by its own rules the program does not ask for as well:
 //   a window being mapped is neither activated nor focused (its user time says whether it
-//   takes the keyboard), and no activation is asked for the owner of a focused box that
-//   goes (X11WindowRules::focusGoesBack). But the box that holds the server's focus hands
-//   it to that owner itself as it leaves, in the user's time (keepFocusAsWindowLeaves): the
-//   window manager's default until it reads the box went sends keys typed in that moment
-//   to whatever is under the pointer.
+//   takes the keyboard; a box owned by none is mapped not to be focused, and asked for once
+//   framed, in the input's time: X11WindowRules::asksAfterMap), and no activation is asked
+//   for the owner of a focused box that goes (X11WindowRules::focusGoesBack). But the box
+//   that holds the server's focus hands it to that owner itself as it leaves, in the user's
+//   time (keepFocusAsWindowLeaves): the window manager's default until it reads the box
+//   went sends keys typed in that moment to whatever is under the pointer.
 // - An activation is asked of the window manager (_NET_ACTIVE_WINDOW, as an application)
 //   for a window shown that the program brings forward, in the user's time, once per
-//   change, and never once the keyboard is in another program's window (there the user
+//   change (a box brought forward again as the user goes back to a window it disables is a
+//   change), and never once the keyboard is in another program's window (there the user
 //   went, and there it stays), nor for a window a box disables, nor for the window the
 //   program had active as it read a focus report it has yet to follow (the user went to
 //   the window reported).
@@ -77,11 +79,22 @@ void X11Backend::tellUserTimes() {
   }
 }
 
-void X11Backend::tellUserTimeOnMap(WindowHandle window) {
+void X11Backend::tellUserTimeOnMap(WindowHandle window, bool askedAfterMap) {
   if (!state_->windows[window].managed) return;  // a popup: no window manager decides for it
-  const bool inProgram = state_->userTime == CurrentTime || keyboardInProgram();
+  const bool inProgram = !askedAfterMap && (state_->userTime == CurrentTime || keyboardInProgram());
   if (const std::optional<unsigned long> time = X11WindowRules::userTimeOnMap(state_->userTime, inProgram))
     tellUserTime(window, *time);
+}
+
+// A window the program shows active that is asked for after its map (X11WindowRules::
+// asksAfterMap): a box owned by none while the program's other windows are disabled.
+bool X11Backend::asksAfterMap(WindowSystem& system, WindowHandle window) const {
+  if (system.activeWindow() != window) return false;
+  bool disablesOthers = false;
+  for (const WindowHandle top : system.topLevelWindows())
+    if (top != window && system.isVisible(top) && !system.isEnabled(top) && !(system.style(top) & kStylePopup))
+      disablesOthers = true;
+  return X11WindowRules::asksAfterMap(system.owner(window) != 0, disablesOthers);
 }
 
 // Every focus report the server makes from the next request on is newer than the program's
@@ -142,9 +155,14 @@ void X11Backend::askActivation(WindowSystem& system) {
   // A window the window manager has yet to take in (frame it, or map it when it frames
   // none) waits for it; with no window manager, nobody is asked (a window another client
   // reparented was framed by none), and the change is seen.
+  // A box brought forward again while it was the active window (the user went back to a
+  // window it disables) is asked for again.
+  const std::uint64_t forwards = system.boxesBroughtForward();
+  if (active == 0 || !system.isEnabled(active)) state_->forwardsAsked = forwards;
   if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, state_->activeAtReport, framed,
-                                      system.isEnabled(active)))
+                                      system.isEnabled(active), forwards != state_->forwardsAsked))
     return;
+  state_->forwardsAsked = forwards;
   if (!windowManagerRuns()) {
     state_->activeOnScreen = active;
     return;

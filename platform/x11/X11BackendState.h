@@ -166,6 +166,9 @@ struct X11Backend::State {
   // the server time of the user's last key or button.
   WindowHandle activeOnScreen = 0;
   Time userTime = CurrentTime;
+  // The window system's count of boxes brought forward that the activations asked so far
+  // answer (WindowSystem::boxesBroughtForward): one more is asked of the window manager.
+  std::uint64_t forwardsAsked = 0;
   // The focus reports read that the program has yet to follow, and the window it had
   // active when it read the last of them (0 when none waits).
   int reportsWaiting = 0;

@@ -131,7 +131,8 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
 // A window shown is mapped once it has its X window and everything the window manager
 // reads of it. A window manager decides as it maps it whether it takes the keyboard, by the
 // user's time it carries, and stacks it: nothing more is asked of it for the window, which
-// joins the stacking once the restacking (or the server) places it.
+// joins the stacking once the restacking (or the server) places it; but a box owned by none
+// is mapped not to be focused and asked for once framed (X11WindowRules::asksAfterMap).
 void X11Backend::mapWindow(WindowSystem& system, WindowHandle window) {
   auto found = state_->windows.find(window);
   if (found == state_->windows.end() || found->second.mapped || !system.isVisible(window) || system.isIconic(window))
@@ -149,16 +150,19 @@ void X11Backend::mapWindow(WindowSystem& system, WindowHandle window) {
   markOlderFocusReports();
   x.mappedAt = NextRequest(state_->display);
   x.unmapped = false;
-  tellUserTimeOnMap(window);
+  const bool windowManager = windowManagerRuns();
+  // A box owned by none is mapped not to be focused, and asked for once framed
+  // (askActivation), in the time of the input it answers.
+  const bool askedAfterMap = windowManager && x.managed && !x.comingBack && asksAfterMap(system, window);
+  tellUserTimeOnMap(window, askedAfterMap);
   XMapWindow(state_->display, x.xWindow);
   x.mapped = true;
   // The server holds nothing of a window it maps.
   x.sent.forget();
   x.lost.clear();
-  const bool windowManager = windowManagerRuns();
   x.viewable = !x.managed || !windowManager;
   x.mapRedirected = x.managed && windowManager;
-  if (windowManager && x.managed && system.activeWindow() == window && !x.comingBack) {
+  if (windowManager && x.managed && system.activeWindow() == window && !x.comingBack && !askedAfterMap) {
     state_->activeOnScreen = window;
     state_->focusAwaited = window;
     state_->focusAwaitedShown = false;

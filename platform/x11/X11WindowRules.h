@@ -110,10 +110,13 @@ class X11WindowRules {
   // owner is disabled while its box is up, and the box keeps the keyboard. Nor is it
   // asked for the window the program had active as it read a focus report it has yet
   // to follow (activeAtReport; 0: none waits): that one is no change of the program's,
-  // and the window reported is about to become the active one.
+  // and the window reported is about to become the active one. A box the program brought
+  // forward again (broughtForwardAgain: the user went back to a window it disables, which
+  // the window manager raised or focused) is asked for again, though it was the one asked.
   static bool asksActivation(WindowHandle active, WindowHandle activeOnScreen, WindowHandle activeAtReport, bool framed,
-                             bool enabled) {
-    return active != 0 && active != activeOnScreen && active != activeAtReport && framed && enabled;
+                             bool enabled, bool broughtForwardAgain = false) {
+    return active != 0 && (active != activeOnScreen || broughtForwardAgain) && active != activeAtReport && framed &&
+           enabled;
   }
   // The user time (EWMH _NET_WM_USER_TIME) a window is mapped with, so that the window
   // manager judges by the server's clock whether it takes the keyboard: none before the
@@ -125,6 +128,16 @@ class X11WindowRules {
     if (userTime == 0) return std::nullopt;
     return keyboardInProgram ? userTime : 0;
   }
+  // Whether a window the program shows active is mapped "not to be focused" (user time 0)
+  // and then asked for as an application's activation in the time of the input it answers:
+  // a box owned by no window that disables the program's other windows (the progress window
+  // of a calculation), shown a while after the input that started it. A window manager judges
+  // a window being mapped against the focused window's own user time, which a program that
+  // keeps none (a terminal) leaves at 0, and may give the box the keyboard whatever click on
+  // that program it handled since the input; an activation it judges against the last input
+  // it saw itself, and declines it when the user clicked elsewhere since. A box with an owner
+  // is shown in the pass that takes the input, and is mapped with its time as every window.
+  static bool asksAfterMap(bool owned, bool disablesOthers) { return !owned && disablesOthers; }
   // The windows to raise, in that order, for the server's stacking (top
   // first) to become the one wanted: only those out of place, from the lowest up. The
   // windows at the bottom of the wanted stacking that the server already stacks in that

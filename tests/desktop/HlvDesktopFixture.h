@@ -1002,7 +1002,10 @@ class HlvDesktopTest : public ::testing::Test {
   // letter missing or out of its place named; empty when every one came, in order.
   static std::string lettersLost(const std::string& typed, const std::optional<std::string>& held);
   void ctrlHShowsTheResultsWindowTheWindowManagerMinimized();
-  void calculationStartedAsTheUserClicksAnotherProgram(int rounds);
+  // Rounds, and how many of them at most may lose letters to the window manager's race.
+  void calculationStartedAsTheUserClicksAnotherProgram(int rounds, int forgivenAtMost);
+  // Rounds of each way back to the main window.
+  void clickOnTheMainWindowDuringACalculation(int rounds);
 
   // The ways a user closes the Open box on a file's row, each named for a failure's message.
   enum class Closing { kDoubleClick, kReturn, kButton };

@@ -1462,8 +1462,9 @@ class ProgramRequests {
   // A mark in what hlv sent: what it sends from now on comes after it.
   std::size_t mark() const { return counter_.requests().size(); }
   // The requests since the mark that give a window the keyboard (SetInputFocus) or ask the
-  // window manager to make one active (_NET_ACTIVE_WINDOW), one a line; empty when none.
-  std::string focusAsked(std::size_t mark) const {
+  // window manager to make one active (_NET_ACTIVE_WINDOW; but the window given's), one a
+  // line; empty when none.
+  std::string focusAsked(std::size_t mark, unsigned long besides = 0) const {
     const Atom active = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
     const std::vector<XTrafficCounter::Request> all = counter_.requests();
     std::ostringstream asked;
@@ -1475,7 +1476,7 @@ class ProgramRequests {
                               (r.body[8] & 0x7F) == kClientMessageEvent && r.word(4) == active;
       if (r.opcode == kSetInputFocusRequest)
         asked << "\n  the keyboard to the window 0x" << std::hex << r.word(0) << std::dec << " at " << r.word(1);
-      else if (activation)
+      else if (activation && r.word(3) != besides)
         asked << "\n  _NET_ACTIVE_WINDOW for the window 0x" << std::hex << r.word(3) << std::dec << " at " << r.word(6);
     }
     return asked.str();
@@ -1530,6 +1531,26 @@ class ProgramRequests {
       if (all[i].opcode == kMapWindowRequest && all[i].word(0) == window) return asked;
     }
     return std::nullopt;
+  }
+  // Where hlv last found the keyboard (read as it asked the server) before it first asked the
+  // window manager to make the window active since the mark; none when it did not ask, or the
+  // keyboard was not read.
+  std::optional<std::uint32_t> focusFoundBeforeActivation(std::size_t mark, unsigned long window) const {
+    const Atom active = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+    const std::vector<XTrafficCounter::Request> all = counter_.requests();
+    std::optional<std::uint32_t> found;
+    for (std::size_t i = mark; i < all.size(); ++i) {
+      const XTrafficCounter::Request& r = all[i];
+      if (r.opcode == kGetInputFocusRequest) found = r.focusBefore;
+      if (r.opcode == kSendEventRequest && r.body.size() >= 40 && (r.body[8] & 0x7F) == kClientMessageEvent &&
+          r.word(4) == active && r.word(3) == window)
+        return found;
+    }
+    return std::nullopt;
+  }
+  // Whether hlv asked the window manager to make the window active since the mark.
+  bool activationAsked(std::size_t mark, unsigned long window) const {
+    return focusAsked(mark) != focusAsked(mark, window);
   }
   // Whether hlv unmapped or destroyed the window since the mark.
   bool closed(std::size_t mark, unsigned long window) const {
@@ -1655,7 +1676,7 @@ plat::Box overTheLeftOf(const plat::Box& client) {
 // window of hlv over it, in each round; hlv asks the keyboard for none of its windows
 // meanwhile, and maps the progress window with the time 0 once the keyboard is in the other
 // program.
-void HlvDesktopTest::calculationStartedAsTheUserClicksAnotherProgram(int rounds) {
+void HlvDesktopTest::calculationStartedAsTheUserClicksAnotherProgram(int rounds, int forgivenAtMost) {
   ProgramRequests requests(desktop());
   ASSERT_TRUE(requests.ready()) << requests.failure();
   requests.readFocusAtMaps();
@@ -1673,6 +1694,7 @@ void HlvDesktopTest::calculationStartedAsTheUserClicksAnotherProgram(int rounds)
       << "the place clicked in the other program's window is under the main window";
   const std::optional<plat::Point> onMain = uncovered(*main, *otherShown);
   ASSERT_TRUE(onMain) << "the other program's window covers the main window";
+  int forgiven = 0;
   for (int round = 1; round <= rounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     // The user is in the program.
@@ -1697,7 +1719,15 @@ void HlvDesktopTest::calculationStartedAsTheUserClicksAnotherProgram(int rounds)
         << output();
     ASSERT_TRUE(desktop().windowManagerCaughtUp()) << "the window manager did not answer";
     ASSERT_TRUE(desktop().atOnce([] { desktop().type("kw"); }));
-    EXPECT_EQ(requests.focusAsked(mark), "") << "hlv asked for the keyboard after the user went to another program";
+    // hlv asks for the progress window once the window manager framed it, in Ctrl+G's time,
+    // only when it finds the keyboard its own: the window manager judges that request
+    // against the last input it saw itself, the click among them; and it asks nothing else.
+    EXPECT_EQ(requests.focusAsked(mark, progress), "")
+        << "hlv asked for the keyboard after the user went to another program";
+    const bool askedForProgress = requests.activationAsked(mark, progress);
+    const std::optional<std::uint32_t> foundBeforeAsking = requests.focusFoundBeforeActivation(mark, progress);
+    EXPECT_FALSE(askedForProgress && foundBeforeAsking == other.window())
+        << "hlv asked for the progress window having found the keyboard in the other program";
     // The one race left to the window manager: the click had not reached it when hlv last
     // looked for the keyboard before it mapped the progress window (the keyboard, read as hlv
     // asked or as the map passed, was not yet the other program's), hlv then rightly told the
@@ -1711,7 +1741,9 @@ void HlvDesktopTest::calculationStartedAsTheUserClicksAnotherProgram(int rounds)
     const std::optional<std::uint32_t> asked = requests.focusAskedBeforeMap(mark, progress);
     const bool foundStillHlvs = asked && *asked != other.window();
     const bool clickStillComing = (focusAtMap && *focusAtMap != other.window()) || foundStillHlvs;
-    const bool managersRace = told && *told != 0 && clickStillComing;
+    // The window manager's own race: the click had not reached it as hlv last looked, and
+    // the request (or the map with Ctrl+G's time) came before it.
+    const bool managersRace = (told && *told != 0 && clickStillComing) || askedForProgress;
     const auto typedThisRound = [&] { return other.typed().substr(typedBefore); };
     const auto endsWithKw = [&] {
       const std::string typed = typedThisRound();
@@ -1721,8 +1753,13 @@ void HlvDesktopTest::calculationStartedAsTheUserClicksAnotherProgram(int rounds)
       const std::string typed = typedThisRound();
       return typed == "kw" || typed == "xkw" || typed == "zkw";
     };
-    EXPECT_TRUE(XDesktop::waitFor(endsWithKw, kStepMs) &&
-                (typedThisRound() == "xzkw" || (managersRace && xzLostSome())))
+    const bool ended = XDesktop::waitFor(endsWithKw, kStepMs);
+    if (ended && typedThisRound() != "xzkw" && managersRace && xzLostSome()) {
+      ++forgiven;
+      std::cerr << "round " << round << ": the other program was typed \"" << typedThisRound()
+                << "\", the click reaching the window manager after hlv last looked for the keyboard\n";
+    }
+    EXPECT_TRUE(ended && (typedThisRound() == "xzkw" || (managersRace && xzLostSome())))
         << "the other program was typed \"" << typedThisRound() << "\" of \"xzkw\"; the progress window was told "
         << (told ? std::to_string(*told) : std::string("no time")) << " and mapped with the keyboard in "
         << (focusAtMap ? "the window 0x" + hex(*focusAtMap) : std::string("a window not read"))
@@ -1745,12 +1782,15 @@ void HlvDesktopTest::calculationStartedAsTheUserClicksAnotherProgram(int rounds)
     if (!over.empty()) shot("calculation-over-another-program-" + std::to_string(round));
     EXPECT_EQ(over, "") << "windows of hlv came over the other program";
   }
+  std::cerr << forgiven << " of " << rounds << " rounds lost letters to the window manager's race\n";
+  EXPECT_LE(forgiven, forgivenAtMost) << forgiven << " of " << rounds
+                                      << " rounds lost letters to the window manager's race: more than it takes";
   ASSERT_TRUE(desktop().click(onMain->x, onMain->y)) << "the server held back the click on the main window";
   quitLeavingTheLinkUnsaved();
 }
 
 TEST_F(HlvDesktopTest, ACalculationStartedAsTheUserClicksAnotherProgramLeavesItTheKeyboard) {
-  calculationStartedAsTheUserClicksAnotherProgram(5);
+  calculationStartedAsTheUserClicksAnotherProgram(5, 1);
 }
 
 namespace {
@@ -1772,9 +1812,92 @@ class HlvUnderXfwmTest : public HlvDesktopTest {
 }  // namespace
 
 // Under xfwm4, which raises the window a box belongs to with the box, and gives it the keyboard
-// back as the box goes.
+// back as the box goes. Ten rounds, one of them forgiven: the race is rare (on two cores each
+// held by a busy loop, no round of fifty lost a letter).
 TEST_F(HlvUnderXfwmTest, ACalculationStartedAsTheUserClicksAnotherProgramLeavesItTheKeyboard) {
-  calculationStartedAsTheUserClicksAnotherProgram(3);
+  calculationStartedAsTheUserClicksAnotherProgram(10, 1);
+}
+
+// A calculation that takes its time (the kernel of the settings answers nothing for two
+// minutes), the progress window shown: the user clicks the main window it disables, directly
+// or after a click on another program's window. The window manager raises and focuses the
+// window clicked by its own rules, maybe after hlv asked for the progress window: the
+// progress window comes in front of the main window all the same, active with the keyboard,
+// and is so still once the window manager has handled everything; its "Annuler" then
+// cancels the calculation.
+void HlvDesktopTest::clickOnTheMainWindowDuringACalculation(int rounds) {
+  const fs::path kernel = directory_ / "noyau-lent.sh";
+  std::ofstream(kernel) << "#!/bin/sh\nexec sleep 120\n";
+  fs::permissions(kernel, fs::perms::owner_all);
+  std::string settings = fileText(directory_ / "brak.ini");
+  const std::string builtKernel = std::string(hlvdesktop::kBuildDirectory) + "/kernel/ombrel";
+  ASSERT_NE(settings.find(builtKernel), std::string::npos) << "the settings name no kernel: " << settings;
+  settings.replace(settings.find(builtKernel), builtKernel.size(), kernel.string());
+  std::ofstream(directory_ / "brak.ini", std::ios::binary) << settings;
+  std::optional<XDesktop::Shown> main = startOnTheExample();
+  ASSERT_TRUE(main);
+  OtherProgram other(desktop().displayName(), overTheLeftOf(main->client));
+  ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
+  const std::optional<XDesktop::Shown> otherShown = waitForFramed(OtherProgram::kTitle);
+  ASSERT_TRUE(otherShown) << "the window manager did not frame the other program's window; shown:" << shownTitles();
+  const plat::Point into = at(*otherShown, {40, 100});
+  const std::optional<plat::Point> onMain = uncovered(*main, *otherShown);
+  ASSERT_TRUE(onMain) << "the other program's window covers the main window";
+  const char* const progressTitle = "Calcul en cours";
+  const auto inFrontAndActive = [&] {
+    const std::optional<XDesktop::Shown> progress = drawn(progressTitle);
+    return progress && onTop(progressTitle) && desktop().activeWindow() == progress->window;
+  };
+  for (const bool viaOther : {false, true}) {
+    for (int round = 1; round <= rounds; ++round) {
+      SCOPED_TRACE(std::string(viaOther ? "after a click on the other program" : "directly") + ", round " +
+                   std::to_string(round));
+      // The user is in the program.
+      ASSERT_TRUE(desktop().click(onMain->x, onMain->y)) << "the server held back the click on the main window";
+      main = waitForWindow("Halvane");
+      ASSERT_TRUE(main) << "the main window does not have the keyboard; shown:" << shownTitles();
+      desktop().key(XK_g, {XK_Control_L});
+      ASSERT_TRUE(XDesktop::waitFor(inFrontAndActive, kStepMs))
+          << "Ctrl+G showed no progress window in front; shown:" << shownTitles() << "\n"
+          << output();
+      const std::optional<XDesktop::Shown> progress = drawn(progressTitle);
+      ASSERT_TRUE(progress);
+      ASSERT_TRUE(plat::intersection(progress->outer, {onMain->x, onMain->y, onMain->x + 1, onMain->y + 1}).isEmpty())
+          << "the progress window covers the place clicked on the main window";
+      if (viaOther) {
+        ASSERT_TRUE(desktop().click(into.x, into.y)) << "the server held back the click on the other program";
+        ASSERT_TRUE(XDesktop::waitFor([&] { return desktop().focus() == other.window(); }, kStepMs))
+            << "the click did not give the other program the keyboard; shown:" << shownTitles();
+      }
+      ASSERT_TRUE(desktop().click(onMain->x, onMain->y)) << "the server held back the click on the main window";
+      const bool came = XDesktop::waitFor(inFrontAndActive, kStepMs);
+      ASSERT_TRUE(desktop().windowManagerCaughtUp()) << "the window manager did not answer";
+      const bool stayed = came && XDesktop::waitFor(inFrontAndActive, kStepMs);
+      if (!stayed) shot("progress-behind-" + std::string(viaOther ? "via-other-" : "direct-") + std::to_string(round));
+      ASSERT_TRUE(stayed) << "the progress window "
+                          << (came ? "came in front, then did not stay there" : "did not come in front")
+                          << " and active after the click on the main window; on top: \""
+                          << (desktop().windows().empty() ? std::string() : desktop().windows().front().title)
+                          << "\", the keyboard in 0x" << hex(desktop().focus()) << ", the active window 0x"
+                          << hex(desktop().activeWindow()) << " (the progress window's: 0x" << hex(progress->window)
+                          << "); shown:" << shownTitles();
+      // Its "Annuler", centred at the foot of the window, cancels the calculation.
+      const std::optional<XDesktop::Shown> shown = desktop().findWindow(progressTitle);
+      ASSERT_TRUE(shown) << "the progress window went; shown:" << shownTitles();
+      ASSERT_TRUE(desktop().click((shown->client.left + shown->client.right) / 2, shown->client.bottom - 30))
+          << "the server held back the click on \"Annuler\"";
+      ASSERT_TRUE(waitUntilGone(progressTitle)) << "\"Annuler\" did not cancel the calculation";
+    }
+  }
+  quitCleanly();
+}
+
+TEST_F(HlvDesktopTest, AClickOnTheMainWindowDuringACalculationBringsTheProgressWindowInFront) {
+  clickOnTheMainWindowDuringACalculation(3);
+}
+
+TEST_F(HlvUnderXfwmTest, AClickOnTheMainWindowDuringACalculationBringsTheProgressWindowInFront) {
+  clickOnTheMainWindowDuringACalculation(3);
 }
 
 namespace {
@@ -2258,6 +2381,10 @@ TEST_F(HlvWithoutWindowManagerTest, LettersTypedAsAnErrorBoxIsAnsweredReachTheFi
 
 TEST_F(HlvDesktopTest, CtrlHShowsTheResultsWindowTheWindowManagerMinimized) {
   ctrlHShowsTheResultsWindowTheWindowManagerMinimized();
+}
+
+TEST_F(HlvUnderMetacityTest, AClickOnTheMainWindowDuringACalculationBringsTheProgressWindowInFront) {
+  clickOnTheMainWindowDuringACalculation(3);
 }
 
 TEST_F(HlvUnderMetacityTest, CtrlHShowsTheResultsWindowTheWindowManagerMinimized) {

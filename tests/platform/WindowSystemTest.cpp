@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -1250,6 +1251,66 @@ TEST_F(WindowSystemTest, TheBoxComesForwardForTheUserAtAWindowItDisablesWhoeverO
       EXPECT_EQ(ws().focus(), field);
       for (const WindowHandle top : {tip, box, window}) ws().destroyWindow(top);
     }
+  }
+}
+
+// A window manager raises a window the user clicks or focuses by its own rules, and may do so
+// after the program brought forward the box owned by none that disables it (the progress
+// window of a calculation): the screen then stacks the disabled window over the box. The box
+// goes above it again and is asked for anew, twice at most for one gesture (a window manager
+// that answers each request by raising the window again is not asked for ever); a new
+// gesture asks again. Nothing comes forward once the user went to another program, nor
+// while the screen keeps the box above the window.
+TEST_F(WindowSystemTest, ABoxOwnedByNoneIsBroughtForwardAgainWhenTheScreenStacksTheWindowItDisablesOverIt) {
+  enum After { kNothing, kOtherProgram, kBoxKeptAbove };
+  struct Case {
+    const char* name;
+    bool clicked;
+    After after;
+    int forwardsByStacking;  // of the screen's three restackings
+  } cases[] = {
+      {"the window clicked", true, kNothing, 2},
+      {"the window focused by the window manager", false, kNothing, 2},
+      {"the window clicked, then the user in another program", true, kOtherProgram, 0},
+      {"the window clicked, the screen keeping the box above it", true, kBoxKeptAbove, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WindowHandle window = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+    const WindowHandle box = makeTop(200, 0, 100, 100, kStyleClipChildren | kStyleVisible);
+    const WindowHandle field = makeChild(box, 10, 10, 50, 20);
+    ws().setFocus(field);
+    ws().enableWindow(window, false);
+    const auto goBack = [&] {
+      if (c.clicked) {
+        click(20, 20);
+        ws().dispatchPending();
+      } else {
+        ws().followScreenFocus(window);
+      }
+    };
+    goBack();
+    ASSERT_EQ(ws().activeWindow(), box);
+    if (c.after == kOtherProgram) ws().followScreenFocus(0);
+    const std::vector<WindowHandle> screen =
+        c.after == kBoxKeptAbove ? std::vector<WindowHandle>{box, window} : std::vector<WindowHandle>{window, box};
+    const std::uint64_t before = ws().boxesBroughtForward();
+    for (int restacking = 0; restacking < 3; ++restacking) ws().followScreenStacking(screen);
+    EXPECT_EQ(ws().boxesBroughtForward() - before, std::uint64_t(c.forwardsByStacking));
+    if (c.after == kNothing) {
+      EXPECT_EQ(ws().activeWindow(), box);
+      EXPECT_EQ(ws().focus(), field);
+      // The screen's third restacking stood: the program asks no more for this gesture.
+      EXPECT_EQ(ws().topLevelWindows().front(), window);
+      // The user's next gesture has the box come forward, and kept in front, anew.
+      const std::uint64_t beforeNext = ws().boxesBroughtForward();
+      goBack();
+      ws().followScreenStacking({window, box});
+      EXPECT_EQ(ws().boxesBroughtForward() - beforeNext, 2u);
+      EXPECT_EQ(ws().topLevelWindows().front(), box) << "the box did not go above the window again";
+    }
+    ws().destroyWindow(box);
+    ws().destroyWindow(window);
   }
 }
 

@@ -274,6 +274,12 @@ void WindowManagerFixture::focus(Window window) {
   XSync(display_, False);
 }
 
+void WindowManagerFixture::raise(Window window) {
+  const auto framed = frames_.find(window);
+  XRaiseWindow(display_, framed != frames_.end() ? framed->second : window);
+  XSync(display_, False);
+}
+
 unsigned long WindowManagerFixture::clientOf(Window window) const { return window & clientBits_; }
 
 std::optional<WindowManagerFixture::Properties> WindowManagerFixture::propertiesAtMap(Window window, int nth) const {

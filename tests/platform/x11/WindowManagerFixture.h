@@ -43,6 +43,8 @@ class WindowManagerFixture {
   void serve();
   // Gives the window the keyboard, as a window manager does for a click on it.
   void focus(Window window);
+  // Raises the window's frame above every other, as a window manager does for a click on it.
+  void raise(Window window);
   // Keeps the window's frame above every other window of the screen from now on, as a
   // window manager keeps a window the user set above the others: each serve raises it again
   // over any window put above it since.

@@ -3708,6 +3708,133 @@ void sendClick(Display* display, Window window) {
   XSync(display, False);
 }
 
+// A box owned by no window (the progress window of a calculation) stays in front of the
+// window it disables as the user goes back to that window. The click on that window asks the
+// window manager for the box again, in the click's time, though the box was the window last
+// asked for; the window manager's own raise or focus of the clicked window, made after that
+// request, has the box asked for once more in the same time, twice at most for one click
+// however often the window manager raises the window again. Once the user went to another
+// program, nothing more is asked.
+TEST(X11BackendTest, ABoxOwnedByNoneIsAskedForAgainAsTheWindowManagerRaisesOrFocusesTheWindowItDisables) {
+  struct Case {
+    const char* name;
+    int raises;      // the window manager's raises of the clicked window, each after a pass
+    bool focuses;    // the window manager focuses the clicked window
+    bool elsewhere;  // the user goes to another program's window before the window manager acts
+    int asked;       // the activations of the box asked from the click on
+  };
+  const Case cases[] = {
+      {"the clicked window raised", 1, false, false, 2},
+      {"the clicked window focused", 0, true, false, 2},
+      {"the clicked window raised and focused", 1, true, false, 2},
+      {"the clicked window raised again after each request", 4, false, false, 3},
+      {"the user in another program, the clicked window raised", 1, false, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManagedWindows desk;
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    const WindowHandle main = desk.create(Box{10, 10, 210, 170});
+    const WindowHandle box = desk.create(Box{120, 40, 260, 120});
+    ws.enableWindow(main, false);
+    desk.settle();
+    ASSERT_TRUE(desk.focus(box));
+    desk.settle();
+    const Window mainWindow = desk.x11->xWindowOf(main), boxWindow = desk.x11->xWindowOf(box);
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const std::size_t since = desk.manager->now();
+    clickOnServer(desk.manager->display(), Point{20, 150});
+    desk.x11->takeEventsAfterSync(ws);
+    ws.dispatchPending();
+    presentAndSync(ws);
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    EXPECT_EQ(desk.manager->activationsAsked(boxWindow, since), 1) << "the click did not ask for the box";
+    if (c.elsewhere) {
+      ASSERT_TRUE(desk.goElsewhere()) << "no other program's window";
+    }
+    if (c.focuses) desk.manager->focus(mainWindow);
+    const auto readByProgram = [&] {
+      desk.x11->takeEventsAfterSync(ws);
+      ws.dispatchPending();
+      presentAndSync(ws);
+    };
+    for (int raise = 0; raise < std::max(1, c.raises); ++raise) {
+      // From the second on, the window manager answers the last request (the box raised),
+      // then raises the clicked window once more.
+      if (raise > 0) {
+        desk.manager->raise(boxWindow);
+        readByProgram();
+      }
+      if (raise < c.raises) desk.manager->raise(mainWindow);
+      readByProgram();
+    }
+    desk.settle();
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const std::vector<long> times = desk.manager->activationTimesAsked(boxWindow, since);
+    EXPECT_EQ(int(times.size()), c.asked) << "the box was not asked for as often as the user went back to its window";
+    for (const long time : times) EXPECT_EQ(time, times.front()) << "the box was asked for in another time";
+    EXPECT_EQ(ws.activeWindow(), box);
+    // A window manager that raises the window again past the bound has the last word.
+    if (c.raises > 1) continue;
+    const std::vector<WindowHandle> tops = ws.topLevelWindows();
+    EXPECT_LT(std::find(tops.begin(), tops.end(), box), std::find(tops.begin(), tops.end(), main))
+        << "the program has the box below the window it disables";
+  }
+}
+
+// A box owned by no window that disables the program's other windows (the progress window
+// of a calculation, shown a while after the key that started it) is mapped "not to be
+// focused" (user time 0) and, once framed, asked for as an application's activation in the
+// key's time: the window manager judges that request against the last input it saw itself,
+// and declines it when the user clicked another program since, where it would give a window
+// mapped with the key's time the keyboard whatever that click. Asked for only while the
+// keyboard is in the program. A box with an owner is mapped with the key's time, and the
+// window manager decides at the map alone.
+TEST(X11BackendTest, ABoxOwnedByNoneIsMappedNotToBeFocusedAndAskedForInTheTimeOfTheKeyThatShowedIt) {
+  struct Case {
+    const char* name;
+    bool owned;
+    bool elsewhere;  // the user goes to another program's window before the box is framed
+  };
+  const Case cases[] = {
+      {"a box owned by none", false, false},
+      {"a box owned by none, the user in another program before it is framed", false, true},
+      {"a box of the main window", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManagedWindows desk;
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    const WindowHandle main = desk.create(Box{10, 10, 210, 170});
+    desk.settle();
+    ASSERT_TRUE(desk.focus(main));
+    const std::optional<unsigned long> key = desk.type(XK_g, 'G');
+    ASSERT_TRUE(key) << "the key typed was lost";
+    desk.settle();
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const std::size_t since = desk.manager->now();
+    const WindowHandle box = desk.create(Box{60, 40, 200, 120}, c.owned ? main : 0);
+    ws.enableWindow(main, false);
+    ASSERT_EQ(ws.activeWindow(), box);
+    presentAndSync(ws);
+    if (c.elsewhere) {
+      ASSERT_TRUE(desk.goElsewhere()) << "no other program's window";
+    }
+    desk.settle();
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const Window boxWindow = desk.x11->xWindowOf(box);
+    const std::optional<WindowManagerFixture::Properties> atMap = desk.manager->propertiesAtMap(boxWindow);
+    ASSERT_TRUE(atMap) << "the box was not mapped";
+    const auto userTime = atMap->find(XInternAtom(desk.manager->display(), "_NET_WM_USER_TIME", False));
+    ASSERT_NE(userTime, atMap->end()) << "the box was mapped without a user time";
+    EXPECT_EQ(userTime->second, std::vector<long>{c.owned ? long(*key) : 0L});
+    const std::vector<long> asked = c.owned || c.elsewhere ? std::vector<long>{} : std::vector<long>{long(*key)};
+    EXPECT_EQ(desk.manager->activationTimesAsked(boxWindow, since), asked);
+  }
+}
+
 // A box minimized alone by the window manager while the user is in another program's window
 // (gone there from the box's owner) stays minimized: the user is not at the window it
 // disables. A click another program sends a window the box disables then (its owner, or
