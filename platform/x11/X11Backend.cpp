@@ -215,8 +215,10 @@ void X11Backend::present(WindowSystem& system) {
   // that never reached it) holds no more.
   forgetIconifyRequests();
   noteDestroyed();
-  for (const WindowHandle window : tops) putImage(system, window);
+  // A popup is held as soon as it is mapped, before any image is sent: a large image
+  // flushes the requests before it, and a key typed once the popup shows must find it held.
   holdInput(system);
+  for (const WindowHandle window : tops) putImage(system, window);
   XFlush(display);
 }
 
