@@ -208,6 +208,10 @@ void X11Backend::present(WindowSystem& system) {
   for (auto top = tops.rbegin(); top != tops.rend(); ++top) showWindow(system, *top);
   tellOwners(system);
   for (auto top = tops.rbegin(); top != tops.rend(); ++top) mapWindow(system, *top);
+  // A popup is held in the same requests as its map, before anything that waits on the
+  // server's answer (a look at the window manager, a large image) flushes the map alone: a
+  // key typed as soon as the popup shows must find it held.
+  holdInput(system);
   restack(system);
   askActivation(system);
   // The iconify requests read before this pass held its activations, which answer what the
@@ -215,9 +219,6 @@ void X11Backend::present(WindowSystem& system) {
   // that never reached it) holds no more.
   forgetIconifyRequests();
   noteDestroyed();
-  // A popup is held as soon as it is mapped, before any image is sent: a large image
-  // flushes the requests before it, and a key typed once the popup shows must find it held.
-  holdInput(system);
   for (const WindowHandle window : tops) putImage(system, window);
   XFlush(display);
 }
