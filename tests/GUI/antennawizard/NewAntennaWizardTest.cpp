@@ -604,6 +604,26 @@ TEST(NewAntennaWizardTest, AnEmptyTypeOrNameGivesTheKeyboardBackToItsBox) {
 // A parameter refused, however its cell was left (Return, an arrow, a click in another
 // cell), gives the keyboard back to its cell: the table keeps the keyboard, the cell is the
 // cursor and opens again on the value put back, and the keys typed next replace it.
+namespace {
+
+// The wizard shown and moved on to its parameter step, the keyboard in the value cell of the
+// row: the page that holds the table, or none when the step was not reached.
+ZamGadgetContainer* toParamStep(NewAntennaWizard& w, std::uint16_t row) {
+  w.show();
+  ZamView::showPendingViews();
+  w.onNext(nullptr);
+  ZamDispatchPending();
+  if (w.getStep() != NewAntennaWizard::kParamStep) return nullptr;
+  ParamTable* table = w.table();
+  auto* page = dynamic_cast<ZamGadgetContainer*>(table->getHolder()->getContainer());
+  if (page == nullptr) return nullptr;
+  page->setFocus(table, true);
+  table->goToCell(ParamTable::kValue, row);
+  return page;
+}
+
+}  // namespace
+
 TEST(NewAntennaWizardTest, ARefusedParameterGivesTheKeyboardBackToItsCell) {
   enum Leave { kReturn, kArrow, kClick };
   const struct {
@@ -619,16 +639,9 @@ TEST(NewAntennaWizardTest, ARefusedParameterGivesTheKeyboardBackToItsCell) {
     SCOPED_TRACE(c.what);
     WizardRun r;
     NewAntennaWizard& w = r.open(std::make_unique<UitrAntenna>(uitrAntenna("Monopole", "", 10.0f)));
-    w.show();
-    ZamView::showPendingViews();
-    w.onNext(nullptr);
-    ZamDispatchPending();
-    ASSERT_EQ(NewAntennaWizard::kParamStep, w.getStep());
+    ZamGadgetContainer* page = toParamStep(w, c.row);
+    ASSERT_NE(nullptr, page) << "the parameter step was not reached";
     ParamTable* table = w.table();
-    auto* page = dynamic_cast<ZamGadgetContainer*>(table->getHolder()->getContainer());
-    ASSERT_NE(nullptr, page);
-    page->setFocus(table, true);
-    table->goToCell(ParamTable::kValue, c.row);
     for (int key : {int('9'), int('9')}) typed::type(key);
     ASSERT_NE(nullptr, table->getTextField());
     ZamModalScript::pushApply();
@@ -670,16 +683,9 @@ void leaveATypedParameter(const char* typedText, float value, const ways_out::Wa
   ASSERT_TRUE(r.target.add(uitrAntenna("Monopole", "m10", 10.0f)));
   int code = 0;
   NewAntennaWizard& w = r.open(r.target.db->getAntenna("Monopole", "m10", code), 1);
-  w.show();
-  ZamView::showPendingViews();
-  w.onNext(nullptr);
-  ZamDispatchPending();
-  ASSERT_EQ(NewAntennaWizard::kParamStep, w.getStep());
+  ZamGadgetContainer* page = toParamStep(w, 1);
+  ASSERT_NE(nullptr, page) << "the parameter step was not reached";
   ParamTable* table = w.table();
-  auto* page = dynamic_cast<ZamGadgetContainer*>(table->getHolder()->getContainer());
-  ASSERT_NE(nullptr, page);
-  page->setFocus(table, true);
-  table->goToCell(ParamTable::kValue, 1);
   typed::number(typedText);
   ASSERT_NE(nullptr, table->getTextField());
   std::string message;
