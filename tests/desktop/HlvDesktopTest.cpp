@@ -2387,6 +2387,12 @@ TEST_F(HlvUnderMetacityTest, AClickOnTheMainWindowDuringACalculationBringsThePro
   clickOnTheMainWindowDuringACalculation(3);
 }
 
+// Under metacity, which weighs a window's user time against the click elsewhere before it
+// gives the window the keyboard. Five rounds, one forgiven, as under openbox.
+TEST_F(HlvUnderMetacityTest, ACalculationStartedAsTheUserClicksAnotherProgramLeavesItTheKeyboard) {
+  calculationStartedAsTheUserClicksAnotherProgram(5, 1);
+}
+
 TEST_F(HlvUnderMetacityTest, CtrlHShowsTheResultsWindowTheWindowManagerMinimized) {
   ctrlHShowsTheResultsWindowTheWindowManagerMinimized();
 }
