@@ -296,15 +296,17 @@ void X11Backend::holdInput(WindowSystem& system) {
   system.holdRefused(capture);
 }
 
-// The pointer then the keyboard, both or neither: the answer of the one refused.
+// The keyboard then the pointer, both or neither: the answer of the one refused. The
+// keyboard first: each grab waits for the server's answer, and the first goes in the same
+// requests as the popup's map, so that a key typed as soon as the popup shows finds it held.
 int X11Backend::grabInput(unsigned long window, unsigned long time) {
   Display* display = state_->display;
+  const int keyboard = XGrabKeyboard(display, window, True, GrabModeAsync, GrabModeSync, time);
+  if (keyboard != GrabSuccess) return keyboard;
   const int pointer = XGrabPointer(display, window, True, ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
                                    GrabModeAsync, GrabModeAsync, None, None, time);
-  if (pointer != GrabSuccess) return pointer;
-  const int keyboard = XGrabKeyboard(display, window, True, GrabModeAsync, GrabModeSync, time);
-  if (keyboard != GrabSuccess) XUngrabPointer(display, CurrentTime);
-  return keyboard;
+  if (pointer != GrabSuccess) XUngrabKeyboard(display, CurrentTime);
+  return pointer;
 }
 
 // The next key comes once the program has taken every key it read: the last one may have
