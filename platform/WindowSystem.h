@@ -436,6 +436,9 @@ class WindowSystem {
   // while no entry posted before them was handled since they were posted.
   void tellChangesOfActivation();
   void keepOwnedAbove();
+  // The top-level window goes to the top of the program's stacking, its owned windows kept
+  // above it.
+  void stackOnTop(WindowHandle top);
   std::vector<WindowHandle>& siblingList(Window* window);
   Point clientOrigin(const Window* window) const;
   void sendSizeAndMove(Window* window);

@@ -112,9 +112,7 @@ void WindowSystem::bringForwardWhatDisables(WindowHandle top) {
   if (active_ == found) {
     // Already the active window, as the user's going back stacked the window it disables
     // over it: it goes above that window again.
-    topLevels_.erase(std::remove(topLevels_.begin(), topLevels_.end(), found), topLevels_.end());
-    topLevels_.insert(topLevels_.begin(), found);
-    keepOwnedAbove();
+    stackOnTop(found);
     ++layoutGeneration_;
   }
   showWindow(found, isIconic(found) ? kShowRestore : kShowNormal);
@@ -361,9 +359,7 @@ WindowHandle WindowSystem::setActiveWindow(WindowHandle window) {
     sendMessage(old, kMsgActivate, kInactive, std::intptr_t(top));
   }
   if (top != 0 && find(top)) {
-    topLevels_.erase(std::remove(topLevels_.begin(), topLevels_.end(), top), topLevels_.end());
-    topLevels_.insert(topLevels_.begin(), top);
-    keepOwnedAbove();
+    stackOnTop(top);
     sendMessage(top, kMsgNcActivate, 1, 0);
     sendMessage(top, kMsgActivate, kActive, std::intptr_t(old));
     keyboardFollowsActivation(top);
@@ -371,6 +367,12 @@ WindowHandle WindowSystem::setActiveWindow(WindowHandle window) {
     setFocus(0);
   }
   return old;
+}
+
+void WindowSystem::stackOnTop(WindowHandle top) {
+  topLevels_.erase(std::remove(topLevels_.begin(), topLevels_.end(), top), topLevels_.end());
+  topLevels_.insert(topLevels_.begin(), top);
+  keepOwnedAbove();
 }
 
 void WindowSystem::activateNextAfter(WindowHandle window) {

@@ -152,6 +152,9 @@ class X11Backend : public WindowBackend {
   void keepFocusAsWindowLeaves(WindowSystem& system);
   // Whether the pointer rests on a window of another program (not on the bare desktop).
   bool pointerOnAnotherProgram() const;
+  // The child of the root under the pointer (None: the bare desktop); none when the
+  // pointer is on another screen.
+  std::optional<unsigned long> childUnderPointer() const;
   // Another program took the window off the screen: when it had the server's focus, the
   // focus is handed over as from a window the program hid. A window made again on the
   // screen has lost nothing.

@@ -233,11 +233,8 @@ void X11Backend::keysGoAsWindowManagerGoes() {
 void X11Backend::keysGoFromProgram(unsigned long time) {
   if (!X11WindowRules::focusOnProgramsWindow(serverFocus(), state_->leader, state_->clientBits) || windowManagerRuns())
     return;
-  Window root = None, child = None;
-  int rootX = 0, rootY = 0, x = 0, y = 0;
-  unsigned held = 0;
-  if (!XQueryPointer(state_->display, state_->root, &root, &child, &rootX, &rootY, &x, &y, &held)) return;
-  if (child != None && state_->handleOfFrame(child) != 0) return;
+  const std::optional<unsigned long> child = childUnderPointer();
+  if (!child || (*child != None && state_->handleOfFrame(Window(*child)) != 0)) return;
   XSetInputFocus(state_->display, PointerRoot, RevertToPointerRoot, Time(time));
 }
 
@@ -329,11 +326,16 @@ void X11Backend::keepFocusAsWindowLeaves(WindowSystem& system) {
 
 // A child of the root under the pointer that frames none of the program's windows.
 bool X11Backend::pointerOnAnotherProgram() const {
+  const std::optional<unsigned long> child = childUnderPointer();
+  return !child || (*child != None && state_->handleOfFrame(Window(*child)) == 0);
+}
+
+std::optional<unsigned long> X11Backend::childUnderPointer() const {
   Window root = None, child = None;
   int rootX = 0, rootY = 0, x = 0, y = 0;
   unsigned held = 0;
-  if (!XQueryPointer(state_->display, state_->root, &root, &child, &rootX, &rootY, &x, &y, &held)) return true;
-  return child != None && state_->handleOfFrame(child) == 0;
+  if (!XQueryPointer(state_->display, state_->root, &root, &child, &rootX, &rootY, &x, &y, &held)) return std::nullopt;
+  return child;
 }
 
 // The window the window manager focused becomes the active one and takes the keyboard, by

@@ -44,8 +44,9 @@ class X11WindowRules {
   // pointer.
   static bool focusReachesMethod(int detail);
   // A grab's answer that says another program holds the pointer or the keyboard (its own
-  // grab, or one that froze it), or took it after the input the grab answers: the popup
-  // asking for it gives up. One not viewable yet is asked again.
+  // grab, or one that froze it), or grabbed it after the time the grab was asked in (the
+  // program asks once more in the server's time first): the popup asking for it gives up.
+  // One not viewable yet is asked again.
   static bool holdIsRefused(int answer);
   // The window that has the server's focus (the one last asked or focused) is going,
   // destroyed, hidden or iconified, or another program took it off the screen, and the
