@@ -4317,17 +4317,24 @@ TEST(X11BackendTest, TheScreenIsSentOnlyWhatChanged) {
   ASSERT_NE(manager, nullptr);
   XSelectInput(manager, DefaultRootWindow(manager), SubstructureRedirectMask);
   XSync(manager, False);
-  // Maps the windows the program asked to be mapped; false when it asked none.
+  // Maps the windows the program asked to be mapped; false when it asked none. The
+  // program's requests reach the server through the traffic counter, after its flush: the
+  // request is waited for (bounded), not looked for once.
   const auto managerMaps = [&] {
     bool mapped = false;
-    XSync(manager, False);
-    while (XPending(manager) > 0) {
-      XEvent request;
-      XNextEvent(manager, &request);
-      if (request.type != MapRequest) continue;
-      XMapWindow(manager, request.xmaprequest.window);
-      mapped = true;
-    }
+    XDesktop::waitFor(
+        [&] {
+          XSync(manager, False);
+          while (XPending(manager) > 0) {
+            XEvent request;
+            XNextEvent(manager, &request);
+            if (request.type != MapRequest) continue;
+            XMapWindow(manager, request.xmaprequest.window);
+            mapped = true;
+          }
+          return mapped;
+        },
+        kLimitMs);
     XSync(manager, False);
     return mapped;
   };
