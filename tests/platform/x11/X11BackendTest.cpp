@@ -55,9 +55,24 @@ XDesktop::Options bareScreen(int depth = 24) {
 
 std::vector<Message> received;
 
+// The window system of the recording windows (a procedure is told only its window).
+WindowSystem* recordingSystem = nullptr;
+
+// Records every message but the paints, which it takes as done: the window draws nothing,
+// and a paint left due comes again at each pass of the program, a hundred thousand times in
+// each; recorded, they filled the record, and they cost most of these tests' time.
 std::intptr_t recordingProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+  if (message == kMsgPaint) {
+    recordingSystem->validateRect(window, nullptr);
+    return 0;
+  }
   received.push_back(Message{window, message, wParam, lParam, 0, {}});
   return 0;
+}
+
+void registerRecording(WindowSystem& ws, const char* name, std::uint32_t style = 0) {
+  recordingSystem = &ws;
+  ws.registerClass({name, style, recordingProcedure});
 }
 
 // The bound of every wait for the server or the program.
@@ -158,7 +173,7 @@ struct ScreenWindow {
     if (backend == nullptr) return false;
     x11 = backend.get();
     ws = std::make_unique<WindowSystem>(std::move(backend));
-    ws->registerClass({"Smoke", classStyle, recordingProcedure});
+    registerRecording(*ws, "Smoke", classStyle);
     CreateWindowParams params;
     params.className = "Smoke";
     params.style = kStylePopup | kStyleVisible;
@@ -464,7 +479,7 @@ TEST(X11BackendTest, APopupHoldingTheCaptureHoldsTheServersPointerAndKeyboardUnt
   std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
   ASSERT_NE(backend, nullptr);
   WindowSystem ws(std::move(backend));
-  ws.registerClass({"Grab", 0, recordingProcedure});
+  registerRecording(ws, "Grab");
   struct Case {
     std::uint32_t style;
     bool holds;
@@ -508,7 +523,7 @@ TEST(X11BackendTest, APopupRefusedThePointerOrKeyboardByAnotherProgramIsToldOnce
   ASSERT_NE(backend, nullptr);
   X11Backend* const x11 = backend.get();
   WindowSystem ws(std::move(backend));
-  ws.registerClass({"Grab", 0, recordingProcedure});
+  registerRecording(ws, "Grab");
   CreateWindowParams params;
   params.className = "Grab";
   params.style = kStylePopup | kStyleVisible;
@@ -782,7 +797,7 @@ TEST(X11BackendTest, AnOwnedWindowAsksForItsPlaceAndStaysWithItsOwner) {
   ASSERT_NE(backend, nullptr);
   X11Backend* x11 = backend.get();
   WindowSystem ws(std::move(backend));
-  ws.registerClass({"Placed", 0, recordingProcedure});
+  registerRecording(ws, "Placed");
   CreateWindowParams params;
   params.className = "Placed";
   params.style = kStyleVisible;
@@ -900,7 +915,7 @@ TEST(X11BackendTest, TheIconOfAWindowAndOfItsBoxesReachesTheDesktopWithItsMasksH
   ASSERT_NE(backend, nullptr);
   X11Backend* x11 = backend.get();
   WindowSystem ws(std::move(backend));
-  ws.registerClass({"Iconed", 0, recordingProcedure});
+  registerRecording(ws, "Iconed");
   CreateWindowParams params;
   params.className = "Iconed";
   params.style = kStyleVisible | kStyleCaption;
@@ -908,7 +923,7 @@ TEST(X11BackendTest, TheIconOfAWindowAndOfItsBoxesReachesTheDesktopWithItsMasksH
   params.height = 80;
   const WindowHandle main = ws.createWindow(params);
   ASSERT_NE(main, 0u);
-  ws.registerClass({"Classed", 0, recordingProcedure});
+  registerRecording(ws, "Classed");
   CreateWindowParams classed = params;
   classed.className = "Classed";
   classed.x = 150;
@@ -1052,7 +1067,7 @@ struct FramedWindows {
     if (backend == nullptr) return testing::AssertionFailure() << "the back end did not open the display";
     x11 = backend.get();
     ws = std::make_unique<WindowSystem>(std::move(backend));
-    ws->registerClass({"Framed", 0, recordingProcedure});
+    registerRecording(*ws, "Framed");
     manager = XOpenDisplay(server.displayName().c_str());
     if (manager == nullptr) return testing::AssertionFailure() << "the framing client did not open the display";
     watchRoot(0);
@@ -2381,7 +2396,7 @@ struct ManagedWindows {
     x11 = backend.get();
     ws = std::make_unique<WindowSystem>(std::move(backend));
     boxSystem = ws.get();
-    ws->registerClass({"Managed", 0, recordingProcedure});
+    registerRecording(*ws, "Managed");
     ws->registerClass({"Box", 0, boxProcedure});
     return testing::AssertionSuccess();
   }
