@@ -55,15 +55,16 @@ XDesktop::Options bareScreen(int depth = 24) {
 
 std::vector<Message> received;
 
-// The window system of the recording windows (a procedure is told only its window).
-WindowSystem* recordingSystem = nullptr;
+// The window system of the test's windows, for their procedures (a procedure is told only
+// its window).
+WindowSystem* testSystem = nullptr;
 
 // Records every message but the paints, which it takes as done: the window draws nothing,
 // and a paint left due comes again at each pass of the program, a hundred thousand times in
 // each; recorded, they filled the record, and they cost most of these tests' time.
 std::intptr_t recordingProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   if (message == kMsgPaint) {
-    recordingSystem->validateRect(window, nullptr);
+    testSystem->validateRect(window, nullptr);
     return 0;
   }
   received.push_back(Message{window, message, wParam, lParam, 0, {}});
@@ -71,7 +72,7 @@ std::intptr_t recordingProcedure(WindowHandle window, unsigned message, std::uin
 }
 
 void registerRecording(WindowSystem& ws, const char* name, std::uint32_t style = 0) {
-  recordingSystem = &ws;
+  testSystem = &ws;
   ws.registerClass({name, style, recordingProcedure});
 }
 
@@ -2025,20 +2026,17 @@ TEST(X11BackendTest, EachWindowCarriesTheUsersTimeAndABoxShownAfterTheUserWentEl
   }
 }
 
-// The window system of the boxes of the test below (a procedure is told only its window).
-WindowSystem* boxSystem = nullptr;
-
 // A box: its close command, or Return, cancels it, and its loop ends: its owner, which took
 // no input while the box was up, takes it again, and the keyboard goes back to the owner's
 // window that had it. The rest is left to the default.
 std::intptr_t boxProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   received.push_back(Message{window, message, wParam, lParam, 0, {}});
   const bool closing = message == kMsgClose || (message == kMsgKeyDown && wParam == kKeyReturn);
-  if (!closing) return boxSystem->defaultProcedure(window, message, wParam, lParam);
-  const WindowHandle owner = boxSystem->owner(window);
-  boxSystem->enableWindow(owner, true);
-  boxSystem->showWindow(window, kShowHide);
-  boxSystem->setFocus(boxSystem->focusToReturn(owner));
+  if (!closing) return testSystem->defaultProcedure(window, message, wParam, lParam);
+  const WindowHandle owner = testSystem->owner(window);
+  testSystem->enableWindow(owner, true);
+  testSystem->showWindow(window, kShowHide);
+  testSystem->setFocus(testSystem->focusToReturn(owner));
   return 0;
 }
 
@@ -2105,7 +2103,6 @@ TEST(X11BackendTest, ABoxAnotherProgramTakesOffTheScreenIsClosedAndItsOwnerTakes
     FramedWindows desk;
     ASSERT_TRUE(desk.open());
     WindowSystem& ws = *desk.ws;
-    boxSystem = &ws;
     ws.registerClass({"Box", 0, boxProcedure});
     const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
     const WindowHandle field = desk.create(Box{10, 10, 60, 30}, owner);
@@ -2153,8 +2150,8 @@ TEST(X11BackendTest, ABoxAnotherProgramTakesOffTheScreenIsClosedAndItsOwnerTakes
 // A field: a press gives it the keyboard.
 std::intptr_t fieldProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   received.push_back(Message{window, message, wParam, lParam, 0, {}});
-  if (message == kMsgLeftButtonDown) boxSystem->setFocus(window);
-  return boxSystem->defaultProcedure(window, message, wParam, lParam);
+  if (message == kMsgLeftButtonDown) testSystem->setFocus(window);
+  return testSystem->defaultProcedure(window, message, wParam, lParam);
 }
 
 // The user types into one window, clicks into a field of another, which the window manager
@@ -2179,7 +2176,6 @@ TEST(X11BackendTest, AKeyReachesTheWindowTheServerGaveItToHoweverLateItIsRead) {
     FramedWindows desk;
     ASSERT_TRUE(desk.open());
     WindowSystem& ws = *desk.ws;
-    boxSystem = &ws;
     ws.registerClass({"Box", 0, boxProcedure});
     ws.registerClass({"Field", 0, fieldProcedure});
     const WindowHandle second = desk.create(Box{10, 10, 110, 90});
@@ -2352,7 +2348,6 @@ TEST(X11BackendTest, ABoxClosedByInputOlderThanAFocusReadAsksNothingOfTheWindowM
   FramedWindows desk;
   ASSERT_TRUE(desk.open());
   WindowSystem& ws = *desk.ws;
-  boxSystem = &ws;
   ws.registerClass({"Box", 0, boxProcedure});
   const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
   const WindowHandle other = desk.create(Box{150, 10, 250, 90});
@@ -2395,7 +2390,6 @@ struct ManagedWindows {
     if (backend == nullptr) return testing::AssertionFailure() << "the back end did not open the display";
     x11 = backend.get();
     ws = std::make_unique<WindowSystem>(std::move(backend));
-    boxSystem = ws.get();
     registerRecording(*ws, "Managed");
     ws->registerClass({"Box", 0, boxProcedure});
     return testing::AssertionSuccess();
