@@ -134,6 +134,11 @@ struct InputEvent {
   // X client's XSendEvent), not the screen's own from the user's keyboard or pointer: it is
   // handled as the key or click it names, and never tells which window the user is at.
   bool sent = false;
+  // Key events: the screen gave the key to the program only because an open popup held
+  // the keyboard (the pointer on another program's window). Read once no popup holds the
+  // capture any more, it is none of the program's: the popup it was typed at is gone, and
+  // the window the program has active is not where the user typed it.
+  bool byHold = false;
 };
 
 class WindowSystem {
@@ -319,10 +324,6 @@ class WindowSystem {
   // The screen refused the popup holding the capture the server's pointer or keyboard
   // (another program holds it): the popup is told (kMsgCancelMode) in order with the input.
   void holdRefused(WindowHandle popup);
-  // Whether a key read from the screen is still in the queue, not handed out yet: the
-  // screen lets the next key of a held keyboard come only once the window it went to has
-  // taken it (the key may close the popup that holds the keyboard).
-  bool keyQueued() const;
 
   // Painting.
   bool invalidateRect(WindowHandle window, const Box* box, bool erase);
@@ -402,6 +403,8 @@ class WindowSystem {
   enum class InputFate { kCooked, kDropped, kHeld };
   InputFate cookInput(QueueEntry& entry);
   bool noShownWindowTakesInput() const;
+  // Whether a shown popup (an open menu or list) holds the capture.
+  bool popupHoldsCapture() const;
   bool cookMouse(QueueEntry& entry);
   // The window a pointer input goes to: the one holding the capture, else the one under it.
   WindowHandle pointerTarget(const InputEvent& event) const;

@@ -158,10 +158,6 @@ void WindowSystem::followScreenFocus(WindowHandle top) {
     bringForwardWhatDisables(top);
 }
 
-bool WindowSystem::keyQueued() const {
-  return std::any_of(queue_.begin(), queue_.end(), [](const std::unique_ptr<QueueEntry>& e) { return isKey(*e); });
-}
-
 bool WindowSystem::isKey(const QueueEntry& entry) {
   return entry.input && !entry.change &&
          (entry.event.kind == InputEvent::kKeyDown || entry.event.kind == InputEvent::kKeyUp);
@@ -233,11 +229,17 @@ bool WindowSystem::noShownWindowTakesInput() const {
   return shown;
 }
 
+bool WindowSystem::popupHoldsCapture() const {
+  const WindowHandle top = capture_ ? root(capture_) : 0;
+  return top != 0 && (style(top) & kStylePopup) && isVisible(top);
+}
+
 bool WindowSystem::cookKey(QueueEntry& entry) {
   const InputEvent& event = entry.event;
   Message& m = entry.message;
   WindowHandle target = focus_ ? focus_ : active_;
   if (target == 0 || !isEnabled(target) || !isEnabled(root(target))) return false;
+  if (event.byHold && !popupHoldsCapture()) return false;
   bool up = event.kind == InputEvent::kKeyUp;
   bool alt = (entry.keys[kKeyMenu] & 0x80) != 0;
   bool control = (entry.keys[kKeyControl] & 0x80) != 0;

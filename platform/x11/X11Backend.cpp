@@ -1,7 +1,7 @@
 // The X back end's opening, its pass and its wait: the connection to the server and the
 // visual drawn on; the pass that brings the window system's top-level windows to the
 // screen (their X windows, stacking, owners, activation and images, each from its own
-// source) and holds the pointer for a popup; the wait for the server's events or the next
+// source) and the hold of a popup (X11BackendHold.cpp); the wait for the server's events or the next
 // timer. The clipboard and the pre-edit's place are handed on to X11Clipboard and
 // X11InputMethod. It speaks the core X protocol through Xlib; the window manager's
 // conventions (ICCCM, EWMH) are X11BackendWindowManager.cpp's.
@@ -185,20 +185,9 @@ void X11Backend::present(WindowSystem& system) {
   // main window's image is large), it reached the window manager after a minimize the user
   // made meanwhile, which it then undid. A window mapped again below is asked once it is.
   askActivation(system);
-  // Windows that are gone lose their X window.
-  for (auto it = state_->windows.begin(); it != state_->windows.end();) {
-    if (system.isWindow(it->first)) {
-      ++it;
-      continue;
-    }
-    state_->inputMethod->removeWindow(it->second.xWindow);
-    XDestroyWindow(display, it->second.xWindow);
-    forgetStacking(it->first);
-    it = state_->windows.erase(it);
-  }
-  auto& compositions = state_->compositions;
-  for (auto it = compositions.begin(); it != compositions.end();)
-    it = system.isWindow(it->first) ? std::next(it) : compositions.erase(it);
+  // A popup's hold ends in the same requests as its window leaves, before it leaves.
+  letGoOfHold(system);
+  destroyGone(system);
   takeOffLeaving(system);
   const std::vector<WindowHandle> tops = system.topLevelWindows();
   // A window manager reads what a window is (its owner above all) as it takes the window
@@ -212,6 +201,9 @@ void X11Backend::present(WindowSystem& system) {
   // server's answer (a look at the window manager, a large image) flushes the map alone: a
   // key typed as soon as the popup shows must find it held.
   holdInput(system);
+  // The popup the hold moved from leaves now.
+  destroyGone(system);
+  takeOffLeaving(system);
   restack(system);
   askActivation(system);
   // The iconify requests read before this pass held its activations, which answer what the
@@ -221,6 +213,23 @@ void X11Backend::present(WindowSystem& system) {
   noteDestroyed();
   for (const WindowHandle window : tops) putImage(system, window);
   XFlush(display);
+}
+
+// Windows that are gone lose their X window, but for the popup the hold is still on.
+void X11Backend::destroyGone(WindowSystem& system) {
+  for (auto it = state_->windows.begin(); it != state_->windows.end();) {
+    if (system.isWindow(it->first) || keptForHold(it->second.xWindow)) {
+      ++it;
+      continue;
+    }
+    state_->inputMethod->removeWindow(it->second.xWindow);
+    XDestroyWindow(state_->display, it->second.xWindow);
+    forgetStacking(it->first);
+    it = state_->windows.erase(it);
+  }
+  auto& compositions = state_->compositions;
+  for (auto it = compositions.begin(); it != compositions.end();)
+    it = system.isWindow(it->first) ? std::next(it) : compositions.erase(it);
 }
 
 bool X11Backend::placesComposition() const { return state_->inputMethod->showsPreedit(); }
@@ -253,77 +262,6 @@ void X11Backend::showComposition(WindowHandle window) {
   const State::Composition& composition = found->second;
   const Point spot = composition.spot.value_or(Point{0, state_->inputMethod->preeditAscent(composition.pixelSize)});
   state_->inputMethod->placePreedit(shown->second.xWindow, spot, composition.pixelSize);
-}
-
-// A shown popup holding the capture (a menu, a drop-down list) holds the server's pointer
-// and keyboard: a press anywhere on the screen reaches it (and closes a menu), and the keys
-// reach it wherever the pointer is, as other toolkits' menus take them. Both are taken
-// together in the time of the user's input that opened the popup (a grab of another client
-// since makes that time too old: the server's own time serves then), and let go together in
-// the server's time, which no grab of the program's own can be later than. The
-// keyboard is held frozen, a key at a time: the server gives the next one once the program
-// has taken the last, so that the keys typed after the one that closes the popup go where
-// they go with no popup (with no window manager, to the window under the pointer), not to
-// the program. Another program holding either (its own grab) refuses them: the popup is
-// told, once, and closes.
-void X11Backend::holdInput(WindowSystem& system) {
-  const WindowHandle capture = system.capture();
-  const WindowHandle top = capture ? system.root(capture) : 0;
-  const Window wanted = top && (system.style(top) & kStylePopup) ? Window(xWindowOf(top)) : 0;
-  if (wanted != state_->holdRefused) state_->holdRefused = 0;
-  if (wanted == state_->grabbing) {
-    letNextKeyCome(system);
-    return;
-  }
-  Display* display = state_->display;
-  if (state_->grabbing != 0) {
-    XUngrabKeyboard(display, CurrentTime);
-    XUngrabPointer(display, CurrentTime);
-  }
-  state_->grabbing = 0;
-  if (wanted == 0 || wanted == state_->holdRefused) return;
-  int keyboard = grabInput(wanted, state_->userTime);
-  if (keyboard == GrabInvalidTime) keyboard = grabInput(wanted, CurrentTime);
-  if (keyboard == GrabSuccess) {
-    state_->grabbing = wanted;
-    state_->keyAwaited = false;
-    letNextKeyCome(system);
-    return;
-  }
-  // A popup not on the screen yet is held at a later pass.
-  if (!X11WindowRules::holdIsRefused(keyboard)) return;
-  state_->holdRefused = wanted;
-  system.holdRefused(capture);
-}
-
-// The keyboard then the pointer, both or neither: the answer of the one refused. The
-// keyboard first: each grab waits for the server's answer, and the first goes in the same
-// requests as the popup's map, so that a key typed as soon as the popup shows finds it held.
-int X11Backend::grabInput(unsigned long window, unsigned long time) {
-  Display* display = state_->display;
-  const int keyboard = XGrabKeyboard(display, window, True, GrabModeAsync, GrabModeSync, time);
-  if (keyboard != GrabSuccess) return keyboard;
-  const int pointer = XGrabPointer(display, window, True, ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
-                                   GrabModeAsync, GrabModeAsync, None, None, time);
-  if (pointer != GrabSuccess) XUngrabKeyboard(display, CurrentTime);
-  return pointer;
-}
-
-// The next key comes once the program has taken every key it read: the last one may have
-// closed the popup, and the next then goes where the keys go without it.
-void X11Backend::letNextKeyCome(WindowSystem& system) {
-  if (state_->grabbing == 0 || state_->keyAwaited || system.keyQueued()) return;
-  state_->keyLetAt = NextRequest(state_->display);
-  XAllowEvents(state_->display, SyncKeyboard, CurrentTime);
-  state_->keyAwaited = true;
-}
-
-// A key the server made after the program let the held keyboard go on is the one it let
-// come: the keyboard is held again.
-void X11Backend::noteKeyCame(const XEvent& event) {
-  if ((event.type == KeyPress || event.type == KeyRelease) && !event.xany.send_event &&
-      event.xany.serial >= state_->keyLetAt)
-    state_->keyAwaited = false;
 }
 
 bool X11Backend::waitForEvents(WindowSystem& system, std::optional<std::uint64_t> untilMs) {

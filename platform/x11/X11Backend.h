@@ -108,11 +108,17 @@ class X11Backend : public WindowBackend {
   void forgetIconifyRequests();
   // The child of the root that holds an X window (its window manager's frame).
   unsigned long frameOf(unsigned long xWindow) const;
-  // The server's pointer and keyboard grab follow the capture of a shown popup.
+  // Windows the window system no longer has lose their X window.
+  void destroyGone(WindowSystem& system);
+  // The server's pointer and keyboard grab follow the capture of a shown popup
+  // (X11BackendHold.cpp).
+  WindowHandle popupHolding(WindowSystem& system) const;
+  void letGoOfHold(WindowSystem& system);
+  void releaseHold();
+  bool keptForHold(unsigned long xWindow) const;
   void holdInput(WindowSystem& system);
   int grabInput(unsigned long xWindow, unsigned long time);
-  void letNextKeyCome(WindowSystem& system);
-  void noteKeyCame(const ::_XEvent& event);
+  bool keyByHold(unsigned long xWindow) const;
   void tellOwners(WindowSystem& system);
   // The program's leader, which its windows name as their group's (ICCCM's client leader).
   void makeLeader();

@@ -33,7 +33,6 @@ void X11Backend::takeEvents(WindowSystem& system) {
   while (XPending(display) > 0) {
     XEvent event;
     XNextEvent(display, &event);
-    noteKeyCame(event);
     // Keys of a sequence not yet finished belong to the input method.
     if (state_->inputMethod->filter(event)) continue;
     takeEvent(system, event);
@@ -223,6 +222,7 @@ void X11Backend::takeKey(WindowSystem& system, XEvent& event) {
     input.time = std::uint32_t(event.xkey.time);
     input.held = heldOf(event.xkey.state, sent, state_->altMask);
     input.sent = sent;
+    input.byHold = !sent && keyByHold(event.xkey.window);
     system.postInput(input);
   }
 }

@@ -136,6 +136,9 @@ struct X11Backend::State {
     // frames once the server exposed it (what is sent before it maps it is lost).
     bool managed = true;
     bool viewable = false;
+    // A popup the program held the pointer and keyboard for: a key the server reports on
+    // it came by the hold.
+    bool held = false;
     // The program's last map of the window went to a window manager, which maps it itself:
     // once the server exposes it, the window manager took it in, framed or not.
     bool mapRedirected = false;
@@ -146,9 +149,6 @@ struct X11Backend::State {
   // grab another program refused, not asked again while it holds the capture.
   Window grabbing = 0;
   Window holdRefused = 0;
-  // The held keyboard let go on for one key at the request keyLetAt, that key not read yet.
-  bool keyAwaited = false;
-  unsigned long keyLetAt = 0;
   // The server's stacking of the mapped windows, top first, as last asked or
   // read, and the request that last restacked them (a raise, a map): a stacking reported
   // for an older request is the one the program changed.

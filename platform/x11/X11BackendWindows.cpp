@@ -31,10 +31,11 @@ bool sameBox(const Box& a, const Box& b) {
 
 // Windows leaving the screen leave first: another program looking meanwhile never sees
 // a box that was answered still up beside what its answer changed (its owner's title, its
-// owner given the keyboard).
+// owner given the keyboard). The popup the hold is still on leaves once the hold moved.
 void X11Backend::takeOffLeaving(WindowSystem& system) {
   for (const WindowHandle window : system.topLevelWindows())
-    if (!system.isVisible(window) || system.isIconic(window)) showWindow(system, window);
+    if ((!system.isVisible(window) || system.isIconic(window)) && !keptForHold(xWindowOf(window)))
+      showWindow(system, window);
 }
 
 void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {

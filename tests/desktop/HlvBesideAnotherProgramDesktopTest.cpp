@@ -252,8 +252,11 @@ TEST_F(HlvWithoutWindowManagerTest, TheProgramBesideKeepsTheKeysTypedOverItAndAC
 
 // hlv's "Fichier" menu, opened by a click on its title or by Alt+F, takes the keys wherever
 // the pointer is, as other toolkits' menus do: the user moves the pointer onto the other
-// program's window and types Escape, then letters at once. The menu closes, the other
-// program gets no Escape, and the letters typed after it reach the other program all.
+// program's window and types Escape, then letters at once. The menu closes and the other
+// program gets no Escape. The letters typed at once after it reach hlv before its menu's
+// hold is let go: hlv drops them (they were typed over the other program), and whatever
+// reaches the other program of them comes in their order. Those typed once the menu closed
+// reach the other program all.
 TEST_F(HlvWithoutWindowManagerTest, AnOpenMenuTakesTheKeysOverTheProgramBesideAndLetsThoseTypedAfterItsCloseGo) {
   OtherProgram other(desktop().displayName(), plat::Box{20, 40, 220, 200});
   ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
@@ -276,7 +279,7 @@ TEST_F(HlvWithoutWindowManagerTest, AnOpenMenuTakesTheKeysOverTheProgramBesideAn
        }},
   };
   std::string wanted;
-  const std::string letters[] = {"ab", "cd"};
+  const std::string atOnce[] = {"ab", "cd"}, after[] = {"ef", "gh"};
   int round = 0;
   for (const auto& opening : openings) {
     SCOPED_TRACE(opening.name);
@@ -284,25 +287,103 @@ TEST_F(HlvWithoutWindowManagerTest, AnOpenMenuTakesTheKeysOverTheProgramBesideAn
     ASSERT_TRUE(XDesktop::waitFor([] { return droppedMenu().has_value(); }, kStepMs))
         << "no drop-down; shown:" << shownTitles();
     ASSERT_TRUE(desktop().movePointer(onOther.x, onOther.y)) << "the server held back the pointer";
-    const std::string typed = letters[round++];
-    wanted += typed;
+    const std::string typed = atOnce[round], later = after[round];
+    ++round;
     ASSERT_TRUE(desktop().atOnce([&] {
       desktop().key(XK_Escape);
       desktop().type(typed);
     })) << "the server held back the keys";
     EXPECT_TRUE(XDesktop::waitFor([] { return !droppedMenu(); }, kStepMs))
         << "Escape typed over the other program left hlv's menu open";
-    EXPECT_TRUE(XDesktop::waitFor([&] { return other.typed().size() >= wanted.size(); }, kStepMs));
-    EXPECT_EQ(other.typed(), wanted) << "what the other program was typed (\\x1b: the Escape meant for the menu)";
     if (droppedMenu()) {
       shot("menu-beside-another-program");
       ASSERT_TRUE(desktop().click(onOther.x, onOther.y));
       ASSERT_TRUE(XDesktop::waitFor([] { return !droppedMenu(); }, kStepMs));
     }
+    // What reached the other program of the letters typed at once, in their order.
+    const std::string reached = other.typed().substr(wanted.size());
+    EXPECT_TRUE(typed.compare(typed.size() - reached.size(), reached.size(), reached) == 0)
+        << "what the other program was typed as the menu closed (\\x1b: the Escape meant for the menu): " << reached;
+    wanted = other.typed() + later;
+    desktop().type(later);
+    EXPECT_TRUE(XDesktop::waitFor([&] { return other.typed().size() >= wanted.size(); }, kStepMs));
+    EXPECT_EQ(other.typed(), wanted) << "what the other program was typed once hlv's menu closed";
     // Escape closed the drop-down and left its title lit, as the bar of other toolkits does:
     // a second one over hlv leaves the bar.
     ASSERT_TRUE(desktop().movePointer(overMain.x, overMain.y));
     desktop().key(XK_Escape);
   }
+  quitCleanly();
+}
+
+// hlv's "Liaison" menu opened by Alt+L, the pointer moved onto the other program's window,
+// then keys typed at once: the letter of the "Modifier" submenu and the one of its entry
+// "Les param\xE8tres de propagation...", which opens the link's editor; or the submenu's
+// letter, Escape (which closes the submenu alone), letters no entry has, and Escape. From
+// the menu to its submenu and back, every key reaches hlv's menus: the other program gets
+// none of them, and gets the keys typed once the menus closed.
+TEST_F(HlvWithoutWindowManagerTest, KeysTypedAsAMenuOpensItsSubmenuReachHlvsMenus) {
+  OtherProgram other(desktop().displayName(), plat::Box{20, 40, 220, 200});
+  ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
+  std::optional<XDesktop::Shown> main = startOnTheExample();
+  ASSERT_TRUE(main);
+  const plat::Point onOther{120, 120};
+  const plat::Point overMain{(main->client.left + main->client.right) / 2,
+                             (main->client.top + main->client.bottom) / 2};
+  const auto menusOpen = [] {
+    int count = 0;
+    for (const XDesktop::Shown& w : desktop().windows()) count += !w.framed && w.title == "ZamPopupMenu";
+    return count;
+  };
+  const auto openLinkMenuThenGoOver = [&]() -> ::testing::AssertionResult {
+    if (!desktop().movePointer(overMain.x, overMain.y)) return ::testing::AssertionFailure() << "pointer held back";
+    desktop().key(XK_l, {XK_Alt_L});
+    if (!XDesktop::waitFor([&] { return menusOpen() == 1; }, kStepMs))
+      return ::testing::AssertionFailure() << "Alt+L opened no drop-down; shown:" << shownTitles();
+    if (!desktop().movePointer(onOther.x, onOther.y)) return ::testing::AssertionFailure() << "pointer held back";
+    return ::testing::AssertionSuccess();
+  };
+  // What the other program was typed in the rounds before, each ending with a letter typed
+  // over it once hlv's menus closed.
+  std::string kept;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round + 1));
+    // The submenu's letter and its entry's, at once.
+    ASSERT_TRUE(openLinkMenuThenGoOver());
+    ASSERT_TRUE(desktop().atOnce([] { desktop().type("mp"); })) << "the server held back the keys";
+    EXPECT_TRUE(XDesktop::waitFor([] { return desktop().findWindow("Editeur de liaison").has_value(); }, kStepMs))
+        << "\"m p\" typed over the other program opened no editor; shown:" << shownTitles();
+    EXPECT_EQ(other.typed(), kept) << "keys meant for hlv's menus reached the other program";
+    if (std::optional<XDesktop::Shown> editor = desktop().findWindow("Editeur de liaison")) {
+      ASSERT_TRUE(desktop().movePointer((editor->client.left + editor->client.right) / 2,
+                                        (editor->client.top + editor->client.bottom) / 2));
+      desktop().key(XK_Escape);
+      ASSERT_TRUE(XDesktop::waitFor([] { return !desktop().findWindow("Editeur de liaison"); }, kStepMs))
+          << "Escape left the editor open";
+    }
+    ASSERT_EQ(menusOpen(), 0) << "a menu stayed open";
+    // The submenu opened and closed again, letters no entry of the menu has, at once.
+    ASSERT_TRUE(openLinkMenuThenGoOver());
+    ASSERT_TRUE(desktop().atOnce([] {
+      desktop().type("m");
+      desktop().key(XK_Escape);
+      desktop().type("xyz");
+    })) << "the server held back the keys";
+    EXPECT_TRUE(XDesktop::waitFor([&] { return menusOpen() == 1; }, kStepMs))
+        << "Escape in the submenu did not leave its menu alone open; menus open: " << menusOpen();
+    desktop().key(XK_Escape);
+    EXPECT_TRUE(XDesktop::waitFor([&] { return menusOpen() == 0; }, kStepMs)) << "Escape left the menu open";
+    EXPECT_EQ(other.typed(), kept) << "keys meant for hlv's menus reached the other program";
+    // The bar lit by Escape goes out with a second one over hlv; then the other program gets
+    // the keys typed over it.
+    ASSERT_TRUE(desktop().movePointer(overMain.x, overMain.y));
+    desktop().key(XK_Escape);
+    ASSERT_TRUE(desktop().movePointer(onOther.x, onOther.y));
+    desktop().type("q");
+    EXPECT_TRUE(XDesktop::waitFor([&] { return other.typed() == kept + "q"; }, kStepMs))
+        << "the other program got " << other.typed() << " once hlv's menus closed";
+    kept = other.typed();
+  }
+  ASSERT_TRUE(desktop().movePointer(overMain.x, overMain.y));
   quitCleanly();
 }

@@ -104,6 +104,10 @@ struct ThreeFieldSteps : Wizard {
 
 class WizardKeysDesktopTest : public TypingDesktop {
  protected:
+  // Whether the wizard still shows its first step: a key that moved it on took the step's
+  // gadgets with the step, and a row must not look at them then.
+  static bool onFirstStep(ThreeFieldSteps& wizard) { return wizard.isVisible() && wizard.getStep() == 0; }
+
   // Shows the wizard and opens its first step's station list with a click in the box.
   void openStationList(ThreeFieldSteps& wizard, ComboBox*& stations) {
     wizard.show();
@@ -143,20 +147,23 @@ TEST_F(WizardKeysDesktopTest, ALetterTypedInAnOpenStationListStaysInTheList) {
   openStationList(wizard, stations);
   ASSERT_FALSE(HasFatalFailure());
   desktop().type("d");
-  ASSERT_TRUE(pump([&] { return stations->getList()->getFirstSelectedItem() == 2; })) << "D did not pick Dakar";
+  ASSERT_TRUE(pump([&] { return !onFirstStep(wizard) || stations->getList()->getFirstSelectedItem() == 2; }));
+  ASSERT_TRUE(onFirstStep(wizard)) << "the wizard went on: its step's list is gone";
+  ASSERT_EQ(stations->getList()->getFirstSelectedItem(), 2) << "D did not pick Dakar";
   desktop().type("s");
   // The letter has come through once the list shows what the next key does to it (or once
   // the wizard went on, its step's list gone with the step).
   desktop().type("b");
-  pump([&] { return wizard.getStep() != 0 || stations->getList()->getFirstSelectedItem() == 1; });
+  pump([&] { return !onFirstStep(wizard) || stations->getList()->getFirstSelectedItem() == 1; });
   desktop().screenshotInto(HLV_SCREENSHOT_DIR, "wizard-keys-open-station-list");
-  ASSERT_EQ(wizard.getStep(), 0) << "a letter typed in the open list went on with the wizard";
+  ASSERT_TRUE(onFirstStep(wizard)) << "a letter typed in the open list went on with the wizard";
   EXPECT_EQ(stations->getList()->getFirstSelectedItem(), 1) << "B did not pick Berlin";
   EXPECT_TRUE(stations->isListShown());
   desktop().key(XK_Return);
-  EXPECT_TRUE(pump([&] { return !stations->isListShown(); })) << "Return left the list open";
+  pump([&] { return !onFirstStep(wizard) || !stations->isListShown(); });
+  ASSERT_TRUE(onFirstStep(wizard)) << "Return in the open list went on with the wizard";
+  EXPECT_FALSE(stations->isListShown()) << "Return left the list open";
   EXPECT_STREQ(stations->getLabel(), "Berlin");
-  EXPECT_EQ(wizard.getStep(), 0);
 }
 
 // A station picked with the mouse in the step's open list leaves the keyboard in its box:
@@ -172,7 +179,9 @@ TEST_F(WizardKeysDesktopTest, AStationPickedWithTheMouseThenReturnGoesOn) {
   const plat::Point at = plat::windowSystem().clientToScreen(list->getView()->getSystemView(),
                                                              {row.x + 10, row.y + std::int32_t(row.height) / 2});
   ASSERT_TRUE(desktop().click(at.x, at.y)) << "the server held back the click on Berlin";
-  ASSERT_TRUE(pump([&] { return !stations->isListShown(); })) << "the click left the list open";
+  ASSERT_TRUE(pump([&] { return !onFirstStep(wizard) || !stations->isListShown(); }));
+  ASSERT_TRUE(onFirstStep(wizard)) << "the wizard went on before Return: its step's list is gone";
+  ASSERT_FALSE(stations->isListShown()) << "the click left the list open";
   EXPECT_STREQ(stations->getLabel(), "Berlin");
   desktop().screenshotInto(HLV_SCREENSHOT_DIR, "wizard-keys-station-picked-with-the-mouse");
   desktop().key(XK_Return);

@@ -336,3 +336,13 @@ std::vector<long> WindowManagerFixture::activationTimesAsked(Window window, std:
   }
   return times;
 }
+
+std::optional<std::size_t> WindowManagerFixture::firstAsked(Window client, int opcode, Window named,
+                                                            std::size_t since) const {
+  for (std::size_t i = since; i < requests_.size(); ++i) {
+    const Request& request = requests_[i];
+    if (request.client == clientOf(client) && request.opcode == opcode && (named == None || request.window == named))
+      return i - since;
+  }
+  return std::nullopt;
+}

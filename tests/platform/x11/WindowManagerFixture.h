@@ -71,6 +71,10 @@ class WindowManagerFixture {
   int activationsAsked(Window window, std::size_t since) const;
   // The user's times those activations carried, in the order asked.
   std::vector<long> activationTimesAsked(Window window, std::size_t since) const;
+  // Where in the record since the moment the window's client first made a request of the
+  // kind (an X opcode) that names the window given (any window: None), counted from the
+  // moment; none when it made none.
+  std::optional<std::size_t> firstAsked(Window client, int opcode, Window named, std::size_t since) const;
 
  private:
   // One request of a client, as far as a window manager cares.

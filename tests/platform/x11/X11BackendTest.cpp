@@ -17,6 +17,8 @@
 // After GoogleTest: Xlib's macros clash with its names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
+#include <X11/Xproto.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -2908,9 +2910,11 @@ TEST(X11BackendTest, UnderAWindowManagerAClickInTheProgramLeavesTheServersFocusW
 }
 
 // With no window manager, a popup holding the capture (a menu) takes the keys typed with the
-// pointer over another client's window, one at a time: the program has taken each before the
-// server gives it the next. The key that closes the popup is the last it takes; the keys
-// typed at once after it go where X's default sends them, to the window under the pointer.
+// pointer over another client's window. The key that closes the popup is the last the program
+// takes: those typed at once after it reach the program before its release reaches the
+// server, and are dropped, never handed to the window the program has active (the user typed
+// them over the other client); those typed once the popup let go go where X's default sends
+// them, to the window under the pointer.
 TEST(X11BackendTest, APopupTakesTheKeysWhereverThePointerIsAndThoseTypedAfterTheKeyThatClosedItGoOn) {
   ManagedWindows desk(false);
   ASSERT_TRUE(desk.open());
@@ -2966,17 +2970,227 @@ TEST(X11BackendTest, APopupTakesTheKeysWhereverThePointerIsAndThoseTypedAfterThe
       kLimitMs);
   ASSERT_TRUE(closed) << "Escape typed over the other client never reached the program's popup";
   EXPECT_TRUE(handedOutKey(kMsgKeyDown, 'A')) << "the key typed before Escape did not reach the program";
+  x11->takeEventsAfterSync(ws);
+  for (Message message; ws.peekMessage(message, 0, kMsgKeyDown, kMsgChar, true);) handedOut.push_back(message);
+  EXPECT_FALSE(handedOutKey(kMsgKeyDown, 'B')) << "a key typed after the one that closed the popup reached the program";
+  EXPECT_FALSE(handedOutKey(kMsgKeyDown, 'C'));
+  for (KeySym key : {XK_d, XK_e}) {
+    const KeyCode code = XKeysymToKeycode(display, key);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+  }
   EXPECT_TRUE(XDesktop::waitFor(
       [&] {
         readOther();
         return otherTyped.size() >= 2;
       },
       kLimitMs));
-  EXPECT_EQ(otherTyped, "bc") << "the keys typed over the other client after the popup closed";
+  EXPECT_EQ(otherTyped, "de") << "the keys typed over the other client (only) once the popup let go";
   x11->takeEventsAfterSync(ws);
   for (Message message; ws.peekMessage(message, 0, kMsgKeyDown, kMsgChar, true);) handedOut.push_back(message);
-  EXPECT_FALSE(handedOutKey(kMsgKeyDown, 'B')) << "a key typed after the one that closed the popup reached the program";
-  EXPECT_FALSE(handedOutKey(kMsgKeyDown, 'C'));
+  EXPECT_FALSE(handedOutKey(kMsgKeyDown, 'D')) << "a key typed over the other client reached the program";
+}
+
+// A popup's hold is let go in the same requests as its window leaves, before it leaves (X
+// servers in the field have been seen to walk a grab's window after it was destroyed): a
+// key typed while it held the keyboard, then the popup closed by a click outside it
+// (destroyed) or by a key (hidden), leaves the pointer and keyboard free at once for any
+// client.
+TEST(X11BackendTest, APopupsHoldIsLetGoBeforeItsWindowLeavesAndLeavesNoDeviceHeld) {
+  struct Case {
+    const char* name;
+    bool destroyed;
+  };
+  const Case cases[] = {{"closed by a click outside it, destroyed", true}, {"closed by a key, hidden", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManagedWindows desk;
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    const WindowHandle main = desk.create(Box{10, 10, 150, 120});
+    desk.settle();
+    ASSERT_TRUE(desk.focus(main));
+    const WindowHandle popup = desk.create(Box{20, 20, 80, 60}, main, kStylePopup);
+    ws.setCapture(popup);
+    desk.settle();
+    const Window popupWindow = desk.x11->xWindowOf(popup);
+    ASSERT_NE(popupWindow, 0u);
+    ASSERT_FALSE(keyboardFree(desk.server.displayName())) << "the popup did not hold the keyboard";
+    handedOut.clear();
+    typeOnServer(desk.manager->display(), XK_b);
+    ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgChar, [] { return handedOutKey(kMsgKeyDown, 'B'); }))
+        << "the key typed while the popup held the keyboard never came";
+    const OtherClient client{desk.manager->display()};
+    client.clickAt(Point{300, 220});
+    ASSERT_TRUE(pump(ws, desk.x11, kMsgLeftButtonDown, kMsgLeftButtonUp, [] {
+      return handedOutKey(kMsgLeftButtonDown, 1) || handedOutKey(kMsgLeftButtonUp, 0);
+    })) << "the click outside the popup never reached it";
+    const std::size_t since = desk.manager->now();
+    ws.releaseCapture();
+    if (c.destroyed)
+      ws.destroyWindow(popup);
+    else
+      ws.showWindow(popup, kShowHide);
+    presentAndSync(ws);
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const Window program = popupWindow;
+    const auto keyboardLetGo = desk.manager->firstAsked(program, X_UngrabKeyboard, None, since);
+    const auto pointerLetGo = desk.manager->firstAsked(program, X_UngrabPointer, None, since);
+    const auto left =
+        desk.manager->firstAsked(program, c.destroyed ? X_DestroyWindow : X_UnmapWindow, popupWindow, since);
+    ASSERT_TRUE(keyboardLetGo && pointerLetGo) << "the program never let the popup's hold go";
+    ASSERT_TRUE(left) << "the popup's window never left the screen";
+    EXPECT_LT(*keyboardLetGo, *left) << "the popup's window left while it held the keyboard";
+    EXPECT_LT(*pointerLetGo, *left) << "the popup's window left while it held the pointer";
+    EXPECT_TRUE(keyboardFree(desk.server.displayName())) << "the keyboard is still held";
+    EXPECT_TRUE(pointerFree(desk.server.displayName())) << "the pointer is still held";
+  }
+}
+
+// From one popup to the next (a menu to its submenu, back from the submenu, a bar's next
+// drop-down in place of the first), the hold moves to the popup that takes over without
+// being let go, and the popup left leaves only once it has: a key typed meanwhile never falls
+// to the window under the pointer.
+TEST(X11BackendTest, APopupsHoldMovesToThePopupThatTakesOverWithoutBeingLetGo) {
+  struct Case {
+    const char* name;
+    bool firstGoes;    // the first popup leaves as the second takes over
+    bool secondFirst;  // the second popup is shown before, and the hold moves back to the first
+  };
+  const Case cases[] = {
+      {"a submenu opened over its menu", false, false},
+      {"back from the submenu to its menu", false, true},
+      {"the next drop-down in place of the first, in the same pass", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManagedWindows desk;
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    const WindowHandle main = desk.create(Box{10, 10, 150, 120});
+    desk.settle();
+    ASSERT_TRUE(desk.focus(main));
+    const WindowHandle menu = desk.create(Box{20, 20, 80, 60}, main, kStylePopup);
+    WindowHandle submenu = 0;
+    if (c.secondFirst) submenu = desk.create(Box{80, 30, 140, 70}, main, kStylePopup);
+    ws.setCapture(c.secondFirst ? submenu : menu);
+    desk.settle();
+    ASSERT_FALSE(keyboardFree(desk.server.displayName())) << "the popup did not hold the keyboard";
+    const std::size_t since = desk.manager->now();
+    WindowHandle from = 0, to = 0;
+    if (c.secondFirst) {
+      from = submenu;
+      to = menu;
+    } else {
+      from = menu;
+      to = submenu = desk.create(Box{80, 30, 140, 70}, main, kStylePopup);
+    }
+    const Window fromWindow = desk.x11->xWindowOf(from);
+    ws.setCapture(to);
+    if (c.firstGoes || c.secondFirst) ws.destroyWindow(from);
+    presentAndSync(ws);
+    const Window toWindow = desk.x11->xWindowOf(to);
+    ASSERT_NE(toWindow, 0u);
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    EXPECT_FALSE(desk.manager->firstAsked(toWindow, X_UngrabKeyboard, None, since))
+        << "the keyboard was let go between the popups";
+    EXPECT_FALSE(desk.manager->firstAsked(toWindow, X_UngrabPointer, None, since))
+        << "the pointer was let go between the popups";
+    const auto moved = desk.manager->firstAsked(toWindow, X_GrabKeyboard, toWindow, since);
+    ASSERT_TRUE(moved) << "the hold never moved to the popup that took over";
+    if (c.firstGoes || c.secondFirst) {
+      const auto left = desk.manager->firstAsked(toWindow, X_DestroyWindow, fromWindow, since);
+      ASSERT_TRUE(left) << "the popup left never left the screen";
+      EXPECT_LT(*moved, *left) << "the popup left went before the hold moved";
+    }
+    EXPECT_FALSE(keyboardFree(desk.server.displayName())) << "the popup that took over does not hold the keyboard";
+    EXPECT_FALSE(pointerFree(desk.server.displayName())) << "the popup that took over does not hold the pointer";
+    ws.releaseCapture();
+    presentAndSync(ws);
+    EXPECT_TRUE(keyboardFree(desk.server.displayName()));
+  }
+}
+
+// The server never holds a key back for a popup's hold: a key pressed and let go while the
+// program reads nothing for longer than the server's autorepeat delay (a busy program, a
+// loaded machine) is up on the server as soon as it was let go, and the server repeats it
+// neither then nor once the popup closed.
+TEST(X11BackendTest, APopupsHoldLeavesNoKeyDownHoweverLongTheProgramReadsNothing) {
+  ManagedWindows desk(false);
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  const WindowHandle main = desk.create(Box{10, 10, 150, 120});
+  ws.setActiveWindow(main);
+  const WindowHandle popup = desk.create(Box{20, 20, 80, 60}, main, kStylePopup);
+  ws.setCapture(popup);
+  desk.settle();
+  ASSERT_FALSE(keyboardFree(desk.server.displayName())) << "the popup did not hold the keyboard";
+  Display* user = XOpenDisplay(desk.server.displayName().c_str());
+  ASSERT_NE(user, nullptr);
+  unsigned delay = 0, interval = 0;
+  ASSERT_TRUE(XkbGetAutoRepeatRate(user, XkbUseCoreKbd, &delay, &interval)) << "the server told no autorepeat rate";
+  const KeyCode b = XKeysymToKeycode(user, XK_b);
+  const auto down = [&] {
+    char keys[32] = {};
+    XQueryKeymap(user, keys);
+    return (keys[b / 8] & (1 << (b % 8))) != 0;
+  };
+  handedOut.clear();
+  typeOnServer(user, XK_b);
+  const auto busy = std::chrono::milliseconds(delay + 5 * interval + 200);
+  std::this_thread::sleep_for(busy);
+  EXPECT_FALSE(down()) << "the key let go is still down on the server while the program is busy";
+  // The program reads the key at last; it closes the popup.
+  ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgChar, [] { return handedOutKey(kMsgKeyDown, 'B'); }))
+      << "the key typed while the popup held the keyboard never came";
+  ws.releaseCapture();
+  ws.showWindow(popup, kShowHide);
+  presentAndSync(ws);
+  EXPECT_FALSE(down()) << "the key let go is down on the server once the popup closed";
+  std::this_thread::sleep_for(busy);
+  desk.x11->takeEventsAfterSync(ws);
+  for (Message message; ws.peekMessage(message, 0, kMsgKeyDown, kMsgChar, true);) handedOut.push_back(message);
+  EXPECT_EQ(std::count_if(handedOut.begin(), handedOut.end(),
+                          [](const Message& m) { return m.number == kMsgKeyDown && m.wParam == 'B'; }),
+            1)
+      << "the server repeated the key";
+  EXPECT_FALSE(down());
+  XCloseDisplay(user);
+}
+
+// A popup's hold asked in the time of the user's last input, after another client grabbed
+// the keyboard and let it go since (the server answers that the time is too old), is asked
+// again in the server's time: the popup holds both devices and is told nothing.
+TEST(X11BackendTest, APopupsHoldAskedInATimeAnotherGrabMadeTooOldIsAskedAgainInTheServersTime) {
+  ManagedWindows desk(false);
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  const WindowHandle main = desk.create(Box{10, 10, 150, 120});
+  ws.setActiveWindow(main);
+  desk.settle();
+  const OtherClient client{XOpenDisplay(desk.server.displayName().c_str())};
+  ASSERT_NE(client.display, nullptr);
+  // The user's input in the program: a click on its main window.
+  handedOut.clear();
+  client.clickAt(ws.clientToScreen(main, {20, 20}));
+  ASSERT_TRUE(pump(ws, desk.x11, kMsgLeftButtonDown, kMsgLeftButtonUp, [] {
+    return handedOutKey(kMsgLeftButtonUp, 0) || handedOutKey(kMsgLeftButtonDown, 1);
+  })) << "the program did not read the click";
+  const Window root = DefaultRootWindow(client.display);
+  ASSERT_EQ(XGrabKeyboard(client.display, root, False, GrabModeAsync, GrabModeAsync, CurrentTime), GrabSuccess);
+  XUngrabKeyboard(client.display, CurrentTime);
+  XSync(client.display, False);
+  received.clear();
+  const WindowHandle popup = desk.create(Box{20, 20, 80, 60}, main, kStylePopup);
+  ws.setCapture(popup);
+  desk.settle();
+  EXPECT_FALSE(keyboardFree(desk.server.displayName())) << "the popup does not hold the keyboard";
+  EXPECT_FALSE(pointerFree(desk.server.displayName())) << "the popup does not hold the pointer";
+  EXPECT_EQ(std::count_if(received.begin(), received.end(),
+                          [&](const Message& m) { return m.window == popup && m.number == kMsgCancelMode; }),
+            0)
+      << "the popup was told its hold was refused";
+  XCloseDisplay(client.display);
 }
 
 // A window manager reads what a window is as it takes it in, at the request to map it:
