@@ -118,7 +118,7 @@ class X11Backend : public WindowBackend {
   bool keptForHold(unsigned long xWindow) const;
   void holdInput(WindowSystem& system);
   int grabInput(unsigned long xWindow, unsigned long time);
-  bool keyByHold(unsigned long xWindow) const;
+  bool keyByHold(const ::_XEvent& key) const;
   void tellOwners(WindowSystem& system);
   // The program's leader, which its windows name as their group's (ICCCM's client leader).
   void makeLeader();

@@ -222,7 +222,7 @@ void X11Backend::takeKey(WindowSystem& system, XEvent& event) {
     input.time = std::uint32_t(event.xkey.time);
     input.held = heldOf(event.xkey.state, sent, state_->altMask);
     input.sent = sent;
-    input.byHold = !sent && keyByHold(event.xkey.window);
+    input.byHold = !sent && keyByHold(event);
     system.postInput(input);
   }
 }

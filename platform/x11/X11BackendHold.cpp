@@ -17,7 +17,7 @@
 //   the pointer;
 // - once no popup holds the capture, the hold is let go in the same requests as the
 //   popup's unmap, before any of its windows is unmapped or destroyed.
-// The keys the server gave the program only by the hold (with the pointer on another
+// The keys the server gave the program only by the hold (typed with the pointer on another
 // program's window) and that the program reads once the popup closed are none of its own:
 // the window system drops them (InputEvent::byHold). Those typed once the release reached
 // the server go where they go with no popup.
@@ -97,11 +97,19 @@ int X11Backend::grabInput(unsigned long window, unsigned long time) {
   return pointer;
 }
 
-// Whether the server gave a key to the program by a hold: it names the window of a popup
-// that held the keyboard, which the server's focus never reaches.
-bool X11Backend::keyByHold(unsigned long xWindow) const {
-  const WindowHandle window = state_->handleOf(Window(xWindow));
-  return window != 0 && state_->windows.at(window).held;
+// Whether the server gave a key to the program only by a hold: it names the window of a
+// popup that held the keyboard (which the server's focus never reaches), and was typed with
+// the pointer on none of the program's windows. With the pointer on the popup itself, or on
+// another window of the program, the key was the program's with no hold too.
+bool X11Backend::keyByHold(const XEvent& event) const {
+  const XKeyEvent& key = event.xkey;
+  const WindowHandle window = state_->handleOf(key.window);
+  if (window == 0 || !state_->windows.at(window).held) return false;
+  int x = 0, y = 0;
+  Window child = None;
+  if (!XTranslateCoordinates(state_->display, state_->root, state_->root, key.x_root, key.y_root, &x, &y, &child))
+    return true;
+  return child == None || state_->handleOfFrame(child) == 0;
 }
 
 }  // namespace plat

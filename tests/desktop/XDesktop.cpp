@@ -79,6 +79,9 @@ ManagerProgram managerProgram(XDesktop::Manager manager) {
 // a full build on every core (several desktops started side by side) ten seconds were
 // seen not to be enough.
 constexpr int kStartMs = 60000;
+constexpr const char* kValgrind = "/usr/bin/valgrind";
+// The servers this test program started, to name their logs.
+int serversStarted = 0;
 constexpr int kStopMs = 5000;
 
 // Starts a program whose output goes nowhere; it is ended with the test program,
@@ -246,9 +249,24 @@ bool XDesktop::startServer(const Options& options) {
   }
   std::string screen =
       std::to_string(options.width) + "x" + std::to_string(options.height) + "x" + std::to_string(options.depth);
-  server_ =
-      spawn({kServer, "-displayfd", std::to_string(ready[1]), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
-            currentEnvironment(), {ready[0]});
+  std::vector<std::string> args = {kServer, "-displayfd", std::to_string(ready[1]), "-screen", "0", screen, "-nolisten",
+                                   "tcp",   "-noreset"};
+  // The server itself checked by valgrind, where asked: what it reads of memory already freed
+  // (a window a client destroyed) is told in its log, whether it crashes or not.
+  const char* checked = std::getenv(kServerUnderValgrind);
+  if (checked != nullptr && *checked != '\0') {
+    if (access(kValgrind, X_OK) != 0) {
+      close(ready[0]);
+      close(ready[1]);
+      failure_ = std::string(kServerUnderValgrind) + " is set, but " + kValgrind +
+                 " is not installed (Debian package valgrind)";
+      return false;
+    }
+    serverLog_ =
+        std::string(checked) + "/Xvfb." + std::to_string(getpid()) + "." + std::to_string(++serversStarted) + ".log";
+    args.insert(args.begin(), {kValgrind, "--error-limit=no", "--log-file=" + serverLog_});
+  }
+  server_ = spawn(args, currentEnvironment(), {ready[0]});
   close(ready[1]);
   if (server_ < 0) {
     close(ready[0]);
@@ -811,6 +829,41 @@ bool XDesktop::windowManagerCaughtUp() {
   XDestroyWindow(display_, asking);
   sync();
   return answered;
+}
+
+bool XDesktop::serverAnswers() const {
+  Display* probe = XOpenDisplay(name_.c_str());
+  if (probe == nullptr) return false;
+  XCloseDisplay(probe);
+  return true;
+}
+
+std::string XDesktop::serverMemoryFaults() const {
+  if (serverLog_.empty()) return std::string();
+  std::ifstream in(serverLog_);
+  std::string faults, report, line;
+  // A report runs from its first line to the blank one after it; only those of memory
+  // already freed count (the loader's reads past a string's end, at start, are no fault).
+  const auto keep = [&] {
+    if (report.find("free'd") != std::string::npos) faults += report;
+    report.clear();
+  };
+  bool inReport = false;
+  while (std::getline(in, line)) {
+    if (line.find("Invalid read") != std::string::npos || line.find("Invalid write") != std::string::npos) {
+      keep();
+      inReport = true;
+    }
+    if (!inReport) continue;
+    if (line.find_first_not_of("=0123456789 ") == std::string::npos) {
+      keep();
+      inReport = false;
+    } else {
+      report += line + "\n";
+    }
+  }
+  keep();
+  return faults;
 }
 
 void XDesktop::sayMadeAgain(const std::string& step, const std::string& outcome) {

@@ -88,6 +88,16 @@ class XDesktop {
   // The window that has the keyboard (0 for none, or the window under the pointer).
   unsigned long focus() const;
 
+  // The variable naming a folder: when set, each server a test program starts runs under
+  // valgrind, which writes there what the server reads or writes of memory it does not own
+  // (too slow for the usual suite; for a session run by hand).
+  static constexpr const char* kServerUnderValgrind = "HLV_TEST_SERVER_UNDER_VALGRIND";
+  // Whether the server still takes a new connection: one that crashed takes none.
+  bool serverAnswers() const;
+  // valgrind's reports of the server's reads and writes of memory it had freed so far;
+  // empty when it runs without valgrind or none was reported.
+  std::string serverMemoryFaults() const;
+
   // How long one step of a test (a window to show, a click to be taken) may take on a
   // loaded machine before the test fails, saying which step it was; a step that works
   // takes a fraction of it.
@@ -208,6 +218,7 @@ class XDesktop {
   bool settlePointer() const;
 
   pid_t server_ = -1;
+  std::string serverLog_;  // valgrind's log of the server, when it runs under it
   pid_t windowManager_ = -1;
   const char* windowManagerProgram_ = nullptr;
   pid_t sessionBus_ = -1;

@@ -2989,6 +2989,37 @@ TEST(X11BackendTest, APopupTakesTheKeysWhereverThePointerIsAndThoseTypedAfterThe
   x11->takeEventsAfterSync(ws);
   for (Message message; ws.peekMessage(message, 0, kMsgKeyDown, kMsgChar, true);) handedOut.push_back(message);
   EXPECT_FALSE(handedOutKey(kMsgKeyDown, 'D')) << "a key typed over the other client reached the program";
+  // With the pointer on the popup itself, the keys typed at once after the one that closed it
+  // are the program's: they reach its window under the pointer with no popup too.
+  ws.setCapture(menu);
+  ws.showWindow(menu, kShowNoActivate);
+  desk.settle();
+  XTestFakeMotionEvent(display, DefaultScreen(display), 50, 40, CurrentTime);
+  handedOut.clear();
+  for (KeySym key : {XK_Escape, XK_f}) {
+    const KeyCode code = XKeysymToKeycode(display, key);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+  }
+  XSync(display, False);
+  EXPECT_TRUE(XDesktop::waitFor(
+      [&] {
+        x11->takeEventsAfterSync(ws);
+        Message message;
+        while (ws.peekMessage(message, 0, kMsgKeyDown, kMsgChar, true)) {
+          handedOut.push_back(message);
+          if (message.number == kMsgKeyDown && message.wParam == std::uintptr_t(kKeyEscape)) {
+            ws.releaseCapture();
+            ws.showWindow(menu, kShowHide);
+          }
+        }
+        presentAndSync(ws);
+        return handedOutKey(kMsgKeyDown, 'F');
+      },
+      kLimitMs))
+      << "a key typed with the pointer on the popup as it closed was dropped";
+  readOther();
+  EXPECT_EQ(otherTyped, "de");
 }
 
 // A popup's hold is let go in the same requests as its window leaves, before it leaves (X
