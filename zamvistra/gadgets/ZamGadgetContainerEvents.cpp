@@ -100,12 +100,20 @@ bool ZamGadgetContainer::buttonPressed(ZamEvent& event) {
   pressedGadget_ = nullptr;
   ZamGraphic* target = getObjectAt(ZamPoint{event.x, event.y});
   if (!focusAllowed_ && focus_ != nullptr) target = focus_;
+  std::shared_ptr<bool> alive = alive_;
+  // A menu bar that holds the keyboard with no menu open (after Escape, F10) is left by a
+  // press anywhere else, as by a second Escape: the keyboard goes back to the object that had
+  // it before the bar, unless the press gives it to another one itself.
+  if (focus_ != nullptr && isMenuBar(focus_) && target != focus_ && !isFocusEligible(target)) {
+    ZamGraphic* back = restoreFocus_;
+    setFocus(back != nullptr && holds(back) && isFocusEligible(back) ? back : nullptr, true);
+    if (!*alive) return true;
+  }
   if (!isEligible(target)) {
     if (hasAccelerators()) setFocus(nullptr, true);
     return false;
   }
   pressedGadget_ = target;
-  std::shared_ptr<bool> alive = alive_;
   if (isFocusEligible(target)) {
     setFocus(target, true);
     // A focus callback may have closed the panel or taken the object away.

@@ -60,7 +60,7 @@ class ZamMenuBar : public ZamAbstractMenu {
   // The keyboard focus of the bar's view.
   void takeFocus();
   void releaseFocus();
-  // Highlights the title (a press, Alt with its mnemonic).
+  // Highlights the title and opens its drop-down (a press, Alt with its mnemonic).
   bool selectItem(std::uint16_t index);
   // Moves the highlight, opening the new title's drop-down; with no title left
   // lit, the bar gives the keyboard back.

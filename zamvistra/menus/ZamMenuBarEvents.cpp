@@ -159,10 +159,16 @@ bool ZamMenuBar::acceleratorPressed(ZamEvent& event) {
   return true;
 }
 
+// The title already lit: its open drop-down loses its highlighted item; with none open (the
+// bar keyboard-active, after Escape or F10) the drop-down opens, so that a press on the title
+// or its Alt+letter always shows its menu, as the first one did.
 bool ZamMenuBar::selectItem(std::uint16_t index) {
   ZamMenuItem* item = getItem(index);
   if (isSelectable(item) && index == getSelectedItemIndex()) {
-    if (ZamPopupMenu* open = openMenu()) open->select(-1);
+    if (ZamPopupMenu* open = openMenu())
+      open->select(-1);
+    else
+      attachSubMenu(index);
     callHighlightCallbacks(index);
     return true;
   }
@@ -170,10 +176,9 @@ bool ZamMenuBar::selectItem(std::uint16_t index) {
   return true;
 }
 
-// A bar that shows no title is idle, whichever way it got there (a second Alt with the
-// lit title's letter, a press beside the titles, Escape): the keyboard goes back to the
-// object that had it, so that the arrows are that object's again and never open a menu
-// of a bar that looks untouched.
+// A bar that shows no title is idle, whichever way it got there (a press beside the titles,
+// Escape, F10): the keyboard goes back to the object that had it, so that the arrows are that
+// object's again and never open a menu of a bar that looks untouched.
 void ZamMenuBar::changeSelection(std::uint16_t index) { moveSelection(index, true); }
 
 void ZamMenuBar::moveSelection(std::uint16_t index, bool giveKeyboardBack) {

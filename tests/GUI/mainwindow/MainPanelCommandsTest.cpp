@@ -340,10 +340,11 @@ TEST(MainPanelCommandsTest, AltWithATitlesLetterOpensItsMenuAndEscapeAnswersTheS
   EXPECT_EQ(w.panel->getLink(), nullptr);
 }
 
-// Alt with the letter of the title already lit (after Alt+F, Escape, Alt+L, Escape) puts
-// the bar out, lighting no title: the keyboard is back where it was, and Right then opens
-// no menu of the bar that looks untouched.
-TEST(MainPanelCommandsTest, AltWithTheLitTitlesLetterLeavesTheArrowsToTheWindow) {
+// Alt with the letter of the title Escape left lit (after Alt+F, Escape, Alt+L, Escape)
+// drops that title's menu down again; Escape twice then puts the bar out, lighting no title:
+// the keyboard is back where it was, and Right then opens no menu of the bar that looks
+// untouched.
+TEST(MainPanelCommandsTest, AltWithTheLitTitlesLetterOpensItsMenuAgainAndEscapeTwiceLeavesTheArrowsToTheWindow) {
   MainWindow w;
   auto* bar = w.object<ZamMenuBar>("MenuBar");
   ASSERT_NE(bar, nullptr);
@@ -354,7 +355,13 @@ TEST(MainPanelCommandsTest, AltWithTheLitTitlesLetterLeavesTheArrowsToTheWindow)
     typed::type(plat::kKeyEscape);
   }
   ASSERT_EQ(bar->getSelectedItemIndex(), 1);
+  ASSERT_EQ(bar->openMenu(), nullptr);
   typed::type('L', {plat::kKeyMenu});
+  EXPECT_EQ(bar->getSelectedItemIndex(), 1);
+  ASSERT_NE(bar->openMenu(), nullptr) << "Alt+L dropped no menu";
+  EXPECT_EQ(bar->openMenu(), bar->getItem(1)->getSubMenu());
+  typed::type(plat::kKeyEscape);
+  typed::type(plat::kKeyEscape);
   EXPECT_EQ(bar->getSelectedItemIndex(), ZamAbstractMenu::kNoItem);
   EXPECT_EQ(w.panel->getFocus(), before);
   typed::type(plat::kKeyRight);

@@ -15,6 +15,7 @@
 #include "zamvistra/menus/looks/ZamWindowsMenuBarLFHandler.h"
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -558,18 +559,18 @@ TEST(ZamMenuBarTest, ABarThatShowsNoTitleLeavesTheArrowsToTheField) {
     const char* keys;
     std::function<void(MenuPanel&, ZamMenuBar*)> act;
   } cases[] = {
-      {"Alt+F, Escape, Alt+L, Escape, Alt+L",
+      {"Alt+F, Escape, Alt+L, Escape, Escape",
        [](MenuPanel& p, ZamMenuBar*) {
          p.altType('F');
          p.type(kVkEscape);
          p.altType('L');
          p.type(kVkEscape);
-         p.altType('L');
+         p.type(kVkEscape);
        }},
-      {"F10, Alt with the lit title's letter",
+      {"F10, Escape",
        [](MenuPanel& p, ZamMenuBar*) {
          p.type(kVkF10);
-         p.altType('F');
+         p.type(kVkEscape);
        }},
       {"F10, a click beside the titles",
        [](MenuPanel& p, ZamMenuBar* bar) {
@@ -647,6 +648,132 @@ TEST(ZamMenuBarTest, ADropDownTheScreenRefusesThePointerOrKeyboardClosesAndChoos
     EXPECT_TRUE(p.chosen.empty());
     EXPECT_EQ(p.panel->getFocus(), field);
   }
+}
+
+namespace {
+
+// The two ways a user opens a title's drop-down.
+enum class Opening { kClick, kAltLetter };
+
+void openFichier(MenuPanel& p, ZamMenuBar* bar, Opening way) {
+  if (way == Opening::kAltLetter) return p.altType('F');
+  const ZamPoint title = titleAt(bar, 0);
+  p.click(title.x, title.y);
+}
+
+}  // namespace
+
+// Escape closes the drop-down and leaves its title lit, the bar keyboard-active; the next
+// click on the title or its Alt+letter opens the drop-down again, with its first item lit and
+// the pointer held, every time: ten rounds in a row of each way, of both in turn, and from a
+// bar F10 lit.
+TEST(ZamMenuBarTest, ATitleOpensItsDropDownEveryTimeAfterEscapeClosedIt) {
+  const struct {
+    const char* name;
+    bool f10First;
+    std::vector<Opening> ways;  // round after round, in turn
+  } cases[] = {
+      {"a click on the title", false, {Opening::kClick}},
+      {"Alt+F", false, {Opening::kAltLetter}},
+      {"a click and Alt+F in turn", false, {Opening::kClick, Opening::kAltLetter}},
+      {"F10, then a click on the lit title", true, {Opening::kClick}},
+      {"F10, then Alt+F", true, {Opening::kAltLetter}},
+  };
+  for (const char* look : {"windows", "win95"})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << look << ", " << c.name);
+      MenuPanel p(look);
+      ZamMenuBar* bar = p.addBar(kFiveTitles);
+      ZamPopupMenu* menu = menuOf(bar, 0);
+      // The rounds stop at the first that opens nothing; the next case runs all the same.
+      [&] {
+        if (c.f10First) {
+          p.type(kVkF10);
+          ASSERT_EQ(bar->getSelectedItemIndex(), 0) << "F10 lit no title";
+        }
+        for (int round = 1; round <= 10; ++round) {
+          SCOPED_TRACE(testing::Message() << "round " << round);
+          openFichier(p, bar, c.ways[std::size_t(round - 1) % c.ways.size()]);
+          ASSERT_TRUE(menu->isMapped()) << "the drop-down did not open";
+          EXPECT_EQ(bar->getSelectedItemIndex(), 0);
+          EXPECT_EQ(menu->getSelectedItemIndex(), 0);
+          EXPECT_TRUE(p.grabbed());
+          p.type(kVkEscape);
+          ASSERT_FALSE(menu->isMapped()) << "Escape left the drop-down open";
+          EXPECT_EQ(bar->getSelectedItemIndex(), 0) << "Escape put the title out";
+          EXPECT_EQ(p.panel->getFocus(), bar);
+          EXPECT_FALSE(p.grabbed());
+        }
+      }();
+      EXPECT_TRUE(p.chosen.empty());
+    }
+}
+
+// A bar left keyboard-active by Escape goes idle however the user leaves it: a second Escape, a
+// click on the panel (on a field or on none), a click beside the titles, or the keyboard going
+// to another window. The title is put out, the field has the keyboard back (or will have it
+// as its window gets it back) and takes the arrows, and a click on the title opens its
+// drop-down again.
+TEST(ZamMenuBarTest, ABarLeftKeyboardActiveByEscapeGoesIdleAsTheUserLeavesIt) {
+  const struct {
+    const char* name;
+    std::function<void(MenuPanel&, ZamMenuBar*, std::unique_ptr<ZamView>&)> leave;
+    bool keyboardStays;  // in the panel's window
+  } cases[] = {
+      {"a second Escape", [](MenuPanel& p, ZamMenuBar*, auto&) { p.type(kVkEscape); }, true},
+      {"a click on the field", [](MenuPanel& p, ZamMenuBar*, auto&) { p.click(20, 70); }, true},
+      {"a click on the panel beside the field", [](MenuPanel& p, ZamMenuBar*, auto&) { p.click(300, 100); }, true},
+      {"a click beside the titles",
+       [](MenuPanel& p, ZamMenuBar* bar, auto&) {
+         const auto cells = bar->handler()->cells(bar, nullptr, false);
+         const std::int32_t end = cells.at(3).start + std::int32_t(cells.at(3).width);
+         ASSERT_GT(cells.at(4).start - end, 4) << "no room beside the titles";
+         p.click((end + cells.at(4).start) / 2, 10);
+       },
+       true},
+      {"the keyboard going to another window",
+       [](MenuPanel& p, ZamMenuBar*, std::unique_ptr<ZamView>& other) {
+         other = std::make_unique<ZamView>(p.display.get(), "other", "Autre", ZamRect{500, 300, 100, 50}, true);
+         ZamView::showPendingViews();
+         plat::windowSystem().followScreenFocus(other->getSystemView());
+         ZamDispatchPending();
+       },
+       false},
+  };
+  for (const Opening way : {Opening::kClick, Opening::kAltLetter})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << (way == Opening::kClick ? "opened by a click" : "opened by Alt+F") << ", "
+                                      << c.name);
+      MenuPanel p("windows");
+      std::unique_ptr<ZamView> otherWindow;
+      ZamMenuBar* bar = p.addBar(kFiveTitles);
+      auto* field = new ArrowField(p.display.get());
+      p.panel->addObject("Field", field, false);
+      p.panel->setFocus(field);
+      openFichier(p, bar, way);
+      ASSERT_TRUE(menuOf(bar, 0)->isMapped());
+      p.type(kVkEscape);
+      ASSERT_EQ(bar->getSelectedItemIndex(), 0) << "Escape put the title out";
+      ASSERT_EQ(p.panel->getFocus(), bar);
+      c.leave(p, bar, otherWindow);
+      if (HasFatalFailure()) return;
+      EXPECT_EQ(bar->getSelectedItemIndex(), ZamAbstractMenu::kNoItem) << "the title is still lit";
+      EXPECT_FALSE(anyMenuShown(bar));
+      EXPECT_FALSE(p.grabbed());
+      if (c.keyboardStays) {
+        EXPECT_EQ(p.panel->getFocus(), field);
+        p.type(kVkRight);
+        EXPECT_EQ(field->rightArrows, 1);
+        EXPECT_EQ(bar->getSelectedItemIndex(), ZamAbstractMenu::kNoItem);
+      } else {
+        EXPECT_NE(p.panel->getFocus(), bar);
+        EXPECT_EQ(p.panel->getRestoreFocus(), field);
+      }
+      const ZamPoint title = titleAt(bar, 0);
+      p.click(title.x, title.y);
+      EXPECT_TRUE(menuOf(bar, 0)->isMapped()) << "a click on the title opened nothing";
+      EXPECT_TRUE(p.chosen.empty());
+    }
 }
 
 TEST(ZamMenuBarTest, TheWin95LookMeasuresAndDrawsTitlesInItsMenuFontAndTextColourUnlessTheBarHasItsOwn) {
