@@ -5,6 +5,7 @@
 
 #include "GUI/common/WizardStepPanel.h"
 #include "GUI/generated/GEditScenarioName.h"
+#include "GUI/linkeditor/GroundChoices.h"
 
 #include <vector>
 
@@ -53,4 +54,6 @@ class EditScenarioName : public GEditScenarioName, public WizardStepPanel {
   ComboBox* groundType_ = nullptr;
   // The ground type of each entry of the box, none for "Autres".
   std::vector<const GroundType*> grounds_;
+  // The link's ground as the step showed it: what the user did not change stays the link's.
+  ShownGround shown_;
 };

@@ -10,6 +10,7 @@
 
 #include "GUI/common/WizardStepPanel.h"
 #include "GUI/generated/GEditStationER.h"
+#include "GUI/linkeditor/GroundChoices.h"
 #include "model/StationListNode.h"
 
 #include <array>
@@ -80,6 +81,7 @@ class EditStationER : public GEditStationER, public WizardStepPanel {
   // The position as typed, signed, without a dialog; false when a field holds no value.
   bool typedPosition(double& latitude, double& longitude);
   int applyAntenna();
+  int applyGround();
   int selectedStation() const;
   int selectedIndex(const char* listName) const;
   int choiceOf(const char* selector) const;
@@ -97,4 +99,6 @@ class EditStationER : public GEditStationER, public WizardStepPanel {
   // antenna only, held here otherwise.
   std::array<ZamGraphic*, 6> ground_{};
   bool groundShown_ = true;
+  // The end's ground as the step showed it: what the user did not change stays the end's.
+  ShownGround shownGround_;
 };
