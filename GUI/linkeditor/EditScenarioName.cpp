@@ -152,7 +152,7 @@ int EditScenarioName::apply() {
   // whatever the fields can show (ShownGround).
   if (shown_.edited(this, *groundType_)) {
     link_->setGroundTypeName(ShownGround::typeName(*groundType_));
-    shown_.type = groundType_->getLabel();
+    shown_.typeWritten(*groundType_);
   }
   if (!on) return 0;
   if (shown_.conductivityEdited(this)) {

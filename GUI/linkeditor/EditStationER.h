@@ -3,7 +3,8 @@
 // station (chosen from the catalogue or typed as a bare position), its minimum
 // elevation and, for the signal-to-noise method, the antenna with its orientation or a
 // constant gain, the ground under an ITU-R antenna, and the transmitter's power or the
-// receiver's noise. Leaving the step checks every field and writes it to the link.
+// receiver's noise. Leaving the step checks every field and writes it to the link; of
+// the ground, only what the user changed (ShownGround).
 //
 // Positions are typed as absolute values in the settings' unit (degrees and minutes
 // written as 12.30, or decimal degrees); "Sud" and "Ouest" make them negative.

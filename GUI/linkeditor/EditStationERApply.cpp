@@ -226,7 +226,7 @@ int EditStationER::applyGround() {
   }
   if (edited) {
     station.setGroundTypeName(list != nullptr ? AppString(ShownGround::typeName(*list)) : AppString());
-    if (list != nullptr) shownGround_.type = list->ZamTextField::getLabel();
+    if (list != nullptr) shownGround_.typeWritten(*list);
   }
   return 0;
 }

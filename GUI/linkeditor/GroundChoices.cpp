@@ -7,6 +7,7 @@
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/fields/ZamNumberField.h"
 
+#include <algorithm>
 #include <cmath>
 
 const char* const GroundChoices::kOther = "Autres";
@@ -40,6 +41,9 @@ void ShownGround::show(ZamGadgetContainer* panel, ComboBox& list, const std::vec
   list.setLabel(listed == nullptr ? GroundChoices::kOther : listed->name().c_str(), false);
   panel->reDrawObject(&list);
   type = list.ZamTextField::getLabel();
+  unlisted = !name.empty() && std::none_of(records.begin(), records.end(), [&name](const GroundType* record) {
+    return record != nullptr && record->name() == name;
+  });
   conductivity = showSpinFloatAsHeld(panel, "Cond", conductivity_s_per_m);
   this->permittivity = showSpinIntAsHeld(panel, "Perm", permittivity);
 }
@@ -53,10 +57,15 @@ bool ShownGround::permittivityEdited(ZamGadgetContainer* panel) const {
 }
 
 bool ShownGround::edited(ZamGadgetContainer* panel, const ComboBox& list) const {
-  return list.ZamTextField::getLabel() != type || conductivityEdited(panel) || permittivityEdited(panel);
+  return unlisted || list.ZamTextField::getLabel() != type || conductivityEdited(panel) || permittivityEdited(panel);
 }
 
 std::string ShownGround::typeName(const ComboBox& list) {
   const std::string label = list.ZamTextField::getLabel();
   return label == GroundChoices::kOther ? "" : label;
+}
+
+void ShownGround::typeWritten(const ComboBox& list) {
+  type = list.ZamTextField::getLabel();
+  unlisted = false;
 }

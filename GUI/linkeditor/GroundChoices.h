@@ -8,7 +8,7 @@
 // key by key, validated or stepped by the arrows makes it "Autres" (the steps' typing
 // callbacks), as the constants are then the user's own. Neither empties the link's type
 // name by itself: the name is written, "Autres" as none, only when the type or a constant
-// was changed (ShownGround).
+// was changed, or when the list no longer holds it (ShownGround).
 
 #include <string>
 #include <vector>
@@ -39,7 +39,9 @@ struct GroundChoices {
 // writes nothing back: a link's own constants stay as they are, to the last digit,
 // whatever the field can show (a value out of its bounds or beyond its decimals is shown
 // as it is, never as the field's bound or rounded), and the type's name stays while
-// neither the type nor a constant changed. A link validated unchanged keeps its file.
+// neither the type nor a constant changed. A link validated unchanged keeps its file; but
+// a name the list no longer holds, which the step cannot show and for which the
+// calculation asks the user to check the ground, goes with the step's "Autres".
 struct ShownGround {
   // The type shownAs gives (else "Autres") and the link's constants as they are; records
   // are the list's, as GroundChoices gives them.
@@ -47,11 +49,15 @@ struct ShownGround {
             const AppString& name, float conductivity_s_per_m, int permittivity);
   bool conductivityEdited(ZamGadgetContainer* panel) const;
   bool permittivityEdited(ZamGadgetContainer* panel) const;
-  // The type or either constant changed: the type's name is then the list's.
+  // The type or either constant changed, or the name is no longer listed: the type's name
+  // is then the list's.
   bool edited(ZamGadgetContainer* panel, const ComboBox& list) const;
   // The name the link takes from the list: none for "Autres".
   static std::string typeName(const ComboBox& list);
+  // The list's name written: it now stands for the link's.
+  void typeWritten(const ComboBox& list);
 
   // What the step shows for the link's values; once a field is written, its new text.
   std::string type, conductivity, permittivity;
+  bool unlisted = false;
 };

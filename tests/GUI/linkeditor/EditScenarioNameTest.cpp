@@ -152,26 +152,38 @@ TEST_F(EditScenarioNameTest, ATypeGivesItsConstantsAndATypedConstantMakesThemThe
   EXPECT_EQ(s.permittivity(), 30);
 }
 
-// A ground type no longer listed shows "Autres" with the link's own constants. Applied
-// with nothing changed, the link keeps its type's name; a constant changed makes the
-// ground the user's own, "Autres" with no name, though the list showed "Autres" already.
-TEST_F(EditScenarioNameTest, AGroundTypeNoLongerListedShowsTheLinksOwnConstants) {
-  for (const char* typed : {"", "0.5", "13"}) {
-    SCOPED_TRACE(typed);
+// A ground type no longer listed shows "Autres" with the link's own constants, and the
+// link no longer names it once applied, as the calculation asks the user to check it.
+// A listed type's name with constants of the link's own stays the link's while nothing
+// changes; a constant changed makes the ground the user's own, "Autres" with no name,
+// though the list showed "Autres" already.
+TEST_F(EditScenarioNameTest, AGroundTypeNoLongerListedOrAConstantChangedLeavesTheLinkNoTypeName) {
+  const struct {
+    const char* name;   // the link's
+    const char* field;  // where a value is typed: none, nothing typed
+    const char* typed;
+    const char* written;  // the name the link then holds
+  } cases[] = {
+      {"Marais", nullptr, "", ""},
+      {"Sol humide", nullptr, "", "Sol humide"},
+      {"Sol humide", "Cond", "0.5", ""},
+      {"Sol humide", "Perm", "13", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << " " << c.typed);
     Link link;
     placeStations(link, 1.0);
     link.setGroundWave(1);
-    link.setGroundTypeName("Marais");
+    link.setGroundTypeName(c.name);
     link.setGroundConductivity(0.25f);
     link.setGroundPermittivity(12);
     NameStep s(d, &link);
     EXPECT_STREQ(s.type()->getLabel(), "Autres");
     EXPECT_NEAR(s.conductivity(), 0.25, 1e-6);
     EXPECT_EQ(s.permittivity(), 12);
-    const bool changed = typed[0] != '\0';
-    if (changed) s.field(std::string(typed).find('.') != std::string::npos ? "Cond" : "Perm")->setLabel(typed);
+    if (c.field != nullptr) s.field(c.field)->setLabel(c.typed);
     EXPECT_EQ(s.panel->apply(), 0);
-    EXPECT_EQ(link.groundTypeName().str(), changed ? "" : "Marais");
+    EXPECT_EQ(link.groundTypeName().str(), c.written);
   }
 }
 
