@@ -4,8 +4,10 @@
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/fields/ZamNumberField.h"
 #include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValueTypeClass.h"
 #include "zamvistra/gadgets/fields/ZamSpinBox.h"
 
+#include <algorithm>
 #include <cstddef>
 
 ZamSpinBox* spinBox(ZamGadgetContainer* panel, const char* name) {
@@ -47,6 +49,40 @@ void setSpinFloat(ZamGadgetContainer* panel, const char* name, double value, int
     field->setFloatValue(value, false);
     panel->reDrawObject(spinBox(panel, name));
   }
+}
+
+std::string showSpinFloatAsHeld(ZamGadgetContainer* panel, const char* name, float value, int index) {
+  ZamNumberField* field = spinField(panel, name, index);
+  if (field == nullptr) return "";
+  field->setLabel(field->formatFloat(value).c_str(), false);
+  bool error = true;
+  const double shown = field->getFloatValue(error);
+  if (error || float(shown) != value) {
+    char digits[64] = {};
+    ZamFormatReal(double(value), 9, digits, sizeof digits);
+    std::string text(digits);
+    std::replace(text.begin(), text.end(), '.', field->getDecimalPoint());
+    field->setLabel(text.c_str(), false);
+  }
+  panel->reDrawObject(spinBox(panel, name));
+  return field->getLabel();
+}
+
+std::string showSpinIntAsHeld(ZamGadgetContainer* panel, const char* name, int value, int index) {
+  ZamNumberField* field = spinField(panel, name, index);
+  if (field == nullptr) return "";
+  if (!field->setIntValue(value, false))
+    field->setLabel(ZamNumberField::formatInt(value, (field->getModeFlags() & ZamNumberField::kShowThousand) != 0,
+                                              field->getThousandSeparator())
+                        .c_str(),
+                    false);
+  panel->reDrawObject(spinBox(panel, name));
+  return field->getLabel();
+}
+
+std::string spinText(ZamGadgetContainer* panel, const char* name, int index) {
+  const ZamNumberField* field = spinField(panel, name, index);
+  return field != nullptr ? field->getLabel() : "";
 }
 
 void setUpFloatSpin(ZamGadgetContainer* panel, const char* name, double value, double increment, int index) {

@@ -5,6 +5,8 @@
 
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 
+#include <string>
+
 class ZamGadgetContainer;
 class ZamNumberField;
 class ZamSpinBox;
@@ -25,6 +27,13 @@ double checkSpinFloat(ZamGadgetContainer* panel, const char* name, const char* f
 
 void setSpinInt(ZamGadgetContainer* panel, const char* name, int value, int index = 0);
 void setSpinFloat(ZamGadgetContainer* panel, const char* name, double value, int index = 0);
+// A value a file holds, shown as it is: in the field's own format where that reads back as
+// the same value, else as the shortest text that does (a value outside the field's bounds,
+// or beyond its decimals), which the field's bounds never replace. The text shown.
+std::string showSpinFloatAsHeld(ZamGadgetContainer* panel, const char* name, float value, int index = 0);
+std::string showSpinIntAsHeld(ZamGadgetContainer* panel, const char* name, int value, int index = 0);
+// The field's text; empty when the panel has no such field.
+std::string spinText(ZamGadgetContainer* panel, const char* name, int index = 0);
 // A real field typed with "." and stepped by increment, showing value.
 void setUpFloatSpin(ZamGadgetContainer* panel, const char* name, double value, double increment, int index = 0);
 // Tells function (with data) each change of the field: its own callback (the text

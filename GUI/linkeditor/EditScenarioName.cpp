@@ -99,19 +99,10 @@ void EditScenarioName::showLink(bool groundAllowed) {
   if (ground != nullptr) ground->setState(groundAllowed && link_->groundWave() != 0);
   onSelectGround(ground);
   // A ground type no longer listed, or whose constants are not the link's, leaves the
-  // link's own constants under "Autres": the kernel computes with them.
-  const ZamNumberField* cond = spinField(this, "Cond");
-  const GroundType* listed =
-      GroundChoices::shownAs(grounds_, link_->groundTypeName(), link_->groundConductivity(),
-                             link_->groundPermittivity(), cond != nullptr ? cond->getPrecision() : 0);
-  if (listed != nullptr) {
-    groundType_->setLabel(listed->name().c_str(), false);
-    showGround(*listed);
-  } else {
-    groundType_->setLabel(kOtherGround, false);
-    setSpinFloat(this, "Cond", link_->groundConductivity());
-    setSpinInt(this, "Perm", link_->groundPermittivity());
-  }
+  // link's own constants under "Autres": the kernel computes with them. Either way the
+  // fields show the link's constants as they are.
+  shown_.show(this, *groundType_, grounds_, link_->groundTypeName(), link_->groundConductivity(),
+              link_->groundPermittivity());
 }
 
 void EditScenarioName::showGround(const GroundType& ground) {
@@ -157,15 +148,25 @@ int EditScenarioName::apply() {
   if (auto* name = dynamic_cast<ZamTextField*>(getObject("ScenarioName"))) link_->setName(trimmed(name->getLabel()));
   const bool on = groundWaveOn();
   link_->setGroundWave(on ? 1 : 0);
-  const char* type = groundType_->getLabel();
-  link_->setGroundTypeName(std::strcmp(type, kOtherGround) == 0 ? "" : type);
+  // Only what the user changed is written: the link's own constants stay as they are,
+  // whatever the fields can show (ShownGround).
+  if (shown_.edited(this, *groundType_)) {
+    link_->setGroundTypeName(ShownGround::typeName(*groundType_));
+    shown_.typeWritten(*groundType_);
+  }
   if (!on) return 0;
-  const double conductivity = checkSpinFloat(this, "Cond", kConductivityMessage, -1.0, true);
-  if (conductivity < 0.0) return -1;
-  link_->setGroundConductivity(float(conductivity));
-  const int permittivity = checkSpinInt(this, "Perm", kPermittivityMessage, -1, true);
-  if (permittivity < 0) return -1;
-  link_->setGroundPermittivity(permittivity);
+  if (shown_.conductivityEdited(this)) {
+    const double conductivity = checkSpinFloat(this, "Cond", kConductivityMessage, -1.0, true);
+    if (conductivity < 0.0) return -1;
+    link_->setGroundConductivity(float(conductivity));
+    shown_.conductivity = spinText(this, "Cond");
+  }
+  if (shown_.permittivityEdited(this)) {
+    const int permittivity = checkSpinInt(this, "Perm", kPermittivityMessage, -1, true);
+    if (permittivity < 0) return -1;
+    link_->setGroundPermittivity(permittivity);
+    shown_.permittivity = spinText(this, "Perm");
+  }
   return 0;
 }
 

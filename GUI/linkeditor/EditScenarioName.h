@@ -5,6 +5,7 @@
 
 #include "GUI/common/WizardStepPanel.h"
 #include "GUI/generated/GEditScenarioName.h"
+#include "GUI/linkeditor/GroundChoices.h"
 
 #include <vector>
 
@@ -23,8 +24,9 @@ class EditScenarioName : public GEditScenarioName, public WizardStepPanel {
 
   // Puts the ground type list in its place, then shows the link (none: the panel's own).
   void load(Link* link);
-  // Writes the name, the ground wave and its type, then, with the ground wave, checks and
-  // writes conductivity and permittivity: 0 when accepted, -1 at a refusal.
+  // Writes the name and the ground wave, then of the ground only what the user changed
+  // (ShownGround): its type, and, with the ground wave, each constant changed, checked:
+  // 0 when accepted, -1 at a refusal.
   int apply() override;
 
   // Type, conductivity and permittivity may be changed with the ground wave only.
@@ -53,4 +55,6 @@ class EditScenarioName : public GEditScenarioName, public WizardStepPanel {
   ComboBox* groundType_ = nullptr;
   // The ground type of each entry of the box, none for "Autres".
   std::vector<const GroundType*> grounds_;
+  // The link's ground as the step showed it: what the user did not change stays the link's.
+  ShownGround shown_;
 };

@@ -239,17 +239,12 @@ void EditStationER::showAntenna() {
 }
 
 // The link's ground type when the list knows it with the end's own constants, else
-// "Autres" with them: the kernel computes with the end's constants.
+// "Autres", and the end's constants as they are: the kernel computes with them.
 void EditStationER::showGround() {
   const LinkStation& station = end();
-  auto* list = object<ComboBox>(this, "GroundType");
-  if (list == nullptr) return;
-  const ZamNumberField* cond = spinField(this, "Cond");
-  const GroundType* listed = GroundChoices::shownAs(groundTypes_, station.groundTypeName(), station.conductivity(),
-                                                    station.permittivity(), cond != nullptr ? cond->getPrecision() : 0);
-  list->setLabel(listed == nullptr ? GroundChoices::kOther : listed->name().c_str(), true);
-  setFieldValue("Cond", listed == nullptr ? station.conductivity() : listed->conductivity());
-  setSpinInt(this, "Perm", listed == nullptr ? station.permittivity() : listed->permittivity());
+  if (auto* list = object<ComboBox>(this, "GroundType"))
+    shownGround_.show(this, *list, groundTypes_, station.groundTypeName(), station.conductivity(),
+                      station.permittivity());
 }
 
 void EditStationER::showStation(const StationListNode& station) {

@@ -3,13 +3,15 @@
 // station (chosen from the catalogue or typed as a bare position), its minimum
 // elevation and, for the signal-to-noise method, the antenna with its orientation or a
 // constant gain, the ground under an ITU-R antenna, and the transmitter's power or the
-// receiver's noise. Leaving the step checks every field and writes it to the link.
+// receiver's noise. Leaving the step checks every field and writes it to the link; of
+// the ground, only what the user changed (ShownGround).
 //
 // Positions are typed as absolute values in the settings' unit (degrees and minutes
 // written as 12.30, or decimal degrees); "Sud" and "Ouest" make them negative.
 
 #include "GUI/common/WizardStepPanel.h"
 #include "GUI/generated/GEditStationER.h"
+#include "GUI/linkeditor/GroundChoices.h"
 #include "model/StationListNode.h"
 
 #include <array>
@@ -80,6 +82,7 @@ class EditStationER : public GEditStationER, public WizardStepPanel {
   // The position as typed, signed, without a dialog; false when a field holds no value.
   bool typedPosition(double& latitude, double& longitude);
   int applyAntenna();
+  int applyGround();
   int selectedStation() const;
   int selectedIndex(const char* listName) const;
   int choiceOf(const char* selector) const;
@@ -97,4 +100,6 @@ class EditStationER : public GEditStationER, public WizardStepPanel {
   // antenna only, held here otherwise.
   std::array<ZamGraphic*, 6> ground_{};
   bool groundShown_ = true;
+  // The end's ground as the step showed it: what the user did not change stays the end's.
+  ShownGround shownGround_;
 };

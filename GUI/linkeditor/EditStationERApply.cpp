@@ -4,6 +4,7 @@
 #include "GUI/linkeditor/EditStationER.h"
 #include "GUI/common/FieldCheck.h"
 #include "GUI/common/StepFields.h"
+#include "GUI/linkeditor/GroundChoices.h"
 #include "model/Geodesy.h"
 #include "model/GroundType.h"
 #include "model/Link.h"
@@ -202,13 +203,30 @@ int EditStationER::applyAntenna() {
   station.setOrientation(angle == 0.0 ? reference : reference + 2);
   station.setAlpha(float(angle));
   if ((station.antenna().category() & 1) == 0) return 0;
-  const int permittivity = readPermittivity(true);
-  if (permittivity == -1) return -1;
-  station.setPermittivity(permittivity);
-  const double conductivity = readConductivity(true);
-  if (conductivity == -1.0) return -1;
-  station.setConductivity(float(conductivity));
-  const int ground = selectedIndex("GroundType");
-  station.setGroundTypeName(ground > 0 ? AppString(groundTypes_[std::size_t(ground)]->name()) : AppString());
+  return applyGround();
+}
+
+// The ground under an ITU-R antenna: only what the user changed is written, so that the
+// end's own constants stay as they are, whatever the fields can show (ShownGround).
+int EditStationER::applyGround() {
+  LinkStation& station = end();
+  auto* list = dynamic_cast<ComboBox*>(getObject("GroundType"));
+  const bool edited = list == nullptr || shownGround_.edited(this, *list);
+  if (shownGround_.permittivityEdited(this)) {
+    const int permittivity = readPermittivity(true);
+    if (permittivity == -1) return -1;
+    station.setPermittivity(permittivity);
+    shownGround_.permittivity = spinText(this, "Perm");
+  }
+  if (shownGround_.conductivityEdited(this)) {
+    const double conductivity = readConductivity(true);
+    if (conductivity == -1.0) return -1;
+    station.setConductivity(float(conductivity));
+    shownGround_.conductivity = spinText(this, "Cond");
+  }
+  if (edited) {
+    station.setGroundTypeName(list != nullptr ? AppString(ShownGround::typeName(*list)) : AppString());
+    if (list != nullptr) shownGround_.typeWritten(*list);
+  }
   return 0;
 }

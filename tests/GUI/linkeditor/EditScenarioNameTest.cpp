@@ -137,6 +137,11 @@ TEST_F(EditScenarioNameTest, ATypeGivesItsConstantsAndATypedConstantMakesThemThe
   EXPECT_EQ(s.panel->apply(), 0);
   EXPECT_EQ(link.groundTypeName().str(), "");
   EXPECT_FLOAT_EQ(link.groundConductivity(), 0.5f);
+  // The text the step first showed, typed again once the link holds another value, is
+  // that value changed again.
+  s.field("Cond")->setLabel("0.001");
+  EXPECT_EQ(s.panel->apply(), 0);
+  EXPECT_FLOAT_EQ(link.groundConductivity(), 0.001f);
   s.choose("Sol sec");
   s.box("Perm")->callCallbacks(ZamGetSymbol("decrement", 1));
   EXPECT_STREQ(s.type()->getLabel(), "Autres");
@@ -147,19 +152,39 @@ TEST_F(EditScenarioNameTest, ATypeGivesItsConstantsAndATypedConstantMakesThemThe
   EXPECT_EQ(s.permittivity(), 30);
 }
 
-TEST_F(EditScenarioNameTest, AGroundTypeNoLongerListedShowsTheLinksOwnConstants) {
-  Link link;
-  placeStations(link, 1.0);
-  link.setGroundWave(1);
-  link.setGroundTypeName("Marais");
-  link.setGroundConductivity(0.25f);
-  link.setGroundPermittivity(12);
-  NameStep s(d, &link);
-  EXPECT_STREQ(s.type()->getLabel(), "Autres");
-  EXPECT_NEAR(s.conductivity(), 0.25, 1e-6);
-  EXPECT_EQ(s.permittivity(), 12);
-  EXPECT_EQ(s.panel->apply(), 0);
-  EXPECT_EQ(link.groundTypeName().str(), "");
+// A ground type no longer listed shows "Autres" with the link's own constants, and the
+// link no longer names it once applied, as the calculation asks the user to check it.
+// A listed type's name with constants of the link's own stays the link's while nothing
+// changes; a constant changed makes the ground the user's own, "Autres" with no name,
+// though the list showed "Autres" already.
+TEST_F(EditScenarioNameTest, AGroundTypeNoLongerListedOrAConstantChangedLeavesTheLinkNoTypeName) {
+  const struct {
+    const char* name;   // the link's
+    const char* field;  // where a value is typed: none, nothing typed
+    const char* typed;
+    const char* written;  // the name the link then holds
+  } cases[] = {
+      {"Marais", nullptr, "", ""},
+      {"Sol humide", nullptr, "", "Sol humide"},
+      {"Sol humide", "Cond", "0.5", ""},
+      {"Sol humide", "Perm", "13", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << " " << c.typed);
+    Link link;
+    placeStations(link, 1.0);
+    link.setGroundWave(1);
+    link.setGroundTypeName(c.name);
+    link.setGroundConductivity(0.25f);
+    link.setGroundPermittivity(12);
+    NameStep s(d, &link);
+    EXPECT_STREQ(s.type()->getLabel(), "Autres");
+    EXPECT_NEAR(s.conductivity(), 0.25, 1e-6);
+    EXPECT_EQ(s.permittivity(), 12);
+    if (c.field != nullptr) s.field(c.field)->setLabel(c.typed);
+    EXPECT_EQ(s.panel->apply(), 0);
+    EXPECT_EQ(link.groundTypeName().str(), c.written);
+  }
 }
 
 TEST_F(EditScenarioNameTest, WithTheGroundWaveTheConstantsAreCheckedWithTheirBounds) {
@@ -324,22 +349,21 @@ TEST_F(EditScenarioNameTest, AConstantTypedAndLeftInAnyWayMakesTheTypeOtherAndSt
 
 // A link whose ground type is listed but whose constants are its own (as a constant typed
 // and left by Tab was written before, or as a file edited elsewhere holds them) shows them
-// under "Autres", and "Valider" with no key typed leaves them the link's, in the file too:
-// the kernel computes with them. Only the type's own constants, as the fields show them,
-// show the type.
+// under "Autres", and "Valider" with no key typed leaves them the link's, with its type's
+// name, in the file too: the kernel computes with them. Only the type's own constants, as
+// the fields show them, show the type.
 TEST_F(EditScenarioNameTest, ALinksOwnConstantsUnderAListedTypeShowAsOtherAndStayWhenValidated) {
   const struct {
     float conductivity;
     int permittivity;
     const char* shown;
-    float kept;  // the conductivity written
   } cases[] = {
-      {0.02f, 25, "Autres", 0.02f},
-      {0.01f, 25, "Autres", 0.01f},
-      {0.01001f, 30, "Autres", 0.01001f},
-      {0.01f, 30, "Sol humide", 0.01f},
-      // Beyond the field's fifth decimal the constant is the type's.
-      {0.010004f, 30, "Sol humide", 0.01f},
+      {0.02f, 25, "Autres"},
+      {0.01f, 25, "Autres"},
+      {0.01001f, 30, "Autres"},
+      {0.01f, 30, "Sol humide"},
+      // Beyond the field's fifth decimal the type shows, and the constant stays the link's.
+      {0.010004f, 30, "Sol humide"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.conductivity << " " << c.permittivity);
@@ -359,16 +383,16 @@ TEST_F(EditScenarioNameTest, ALinksOwnConstantsUnderAListedTypeShowAsOtherAndSta
     editor.show();
     ZamView::showPendingViews();
     ZamDispatchPending();
-    expectGroundShown(editor.stepPanel(), c.shown, c.kept, c.permittivity);
+    expectGroundShown(editor.stepPanel(), c.shown, c.conductivity, c.permittivity);
     editor.onTerminate(nullptr);
     EXPECT_EQ(editor.getResult(), LinkEditor::kValidated);
-    EXPECT_EQ(link.groundTypeName().str(), std::string(c.shown) == "Autres" ? "" : c.shown);
-    EXPECT_FLOAT_EQ(link.groundConductivity(), c.kept);
+    EXPECT_EQ(link.groundTypeName().str(), "Sol humide");
+    EXPECT_EQ(link.groundConductivity(), c.conductivity);
     EXPECT_EQ(link.groundPermittivity(), c.permittivity);
     ASSERT_EQ(link.save(plat::SystemPath::fromText(path)), kLinkOk);
     Link back;
     ASSERT_EQ(back.load(plat::SystemPath::fromText(path)), kLinkOk);
-    EXPECT_FLOAT_EQ(back.groundConductivity(), c.kept);
+    EXPECT_EQ(back.groundConductivity(), c.conductivity);
     EXPECT_EQ(back.groundPermittivity(), c.permittivity);
   }
 }

@@ -753,6 +753,11 @@ TEST(EditStationERTest, TheGroundOfAnItuAntennaFollowsItsTypeUntilAFieldIsChange
   ASSERT_EQ(s.panel->apply(), 0);
   EXPECT_TRUE(link.transmitter().groundTypeName().empty());
   EXPECT_FLOAT_EQ(link.transmitter().conductivity(), 0.5f);
+  // The text the step first showed, typed again once the end holds another value, is
+  // that value changed again.
+  s.type("Cond", "0.001");
+  ASSERT_EQ(s.panel->apply(), 0);
+  EXPECT_FLOAT_EQ(link.transmitter().conductivity(), 0.001f);
 }
 
 // A ground type chosen, then a constant typed key by key and left by Tab, without Return:
@@ -904,7 +909,8 @@ TEST(EditStationERTest, AnItuAntennaChosenShowsItsGroundTypeAtOnce) {
 // Each end of a link whose ground type is listed but whose constants are its own (as a
 // constant typed and left by Tab was written before, or as a file edited elsewhere holds
 // them) shows them under "Autres", and "Valider" with no key typed leaves them the end's,
-// in the file too: the kernel computes with them. The type's own constants show the type.
+// with its type's name, in the file too: the kernel computes with them. The type's own
+// constants, to the conductivity field's decimals, show the type.
 TEST(EditStationERTest, AnEndsOwnConstantsUnderAListedTypeShowAsOtherAndStayWhenValidated) {
   constexpr int kTransmitterStep = 2, kReceiverStep = 3;
   struct Case {
@@ -919,6 +925,8 @@ TEST(EditStationERTest, AnEndsOwnConstantsUnderAListedTypeShowAsOtherAndStayWhen
       {"receiver, its own constants", kReceiver, kReceiverStep, 0.02f, 25, "Autres"},
       {"transmitter, its own permittivity", kTransmitter, kTransmitterStep, 0.01f, 25, "Autres"},
       {"receiver, the type's constants", kReceiver, kReceiverStep, 0.01f, 30, "Sol humide"},
+      {"transmitter, another fourth decimal", kTransmitter, kTransmitterStep, 0.0101f, 30, "Autres"},
+      {"receiver, beyond the field's decimals", kReceiver, kReceiverStep, 0.010004f, 30, "Sol humide"},
   };
   ScratchDirectory scratch;
   const std::string path = scratch.file("ancien.lsn");
@@ -953,8 +961,8 @@ TEST(EditStationERTest, AnEndsOwnConstantsUnderAListedTypeShowAsOtherAndStayWhen
     EXPECT_EQ(editor.getResult(), LinkEditor::kValidated);
     const auto expectKept = [&c](const Link& kept) {
       const LinkStation& end = c.end == kTransmitter ? kept.transmitter() : kept.receiver();
-      EXPECT_EQ(end.groundTypeName().str(), std::string(c.shown) == "Autres" ? "" : c.shown);
-      EXPECT_FLOAT_EQ(end.conductivity(), c.conductivity);
+      EXPECT_EQ(end.groundTypeName().str(), "Sol humide");
+      EXPECT_EQ(end.conductivity(), c.conductivity);
       EXPECT_EQ(end.permittivity(), c.permittivity);
     };
     expectKept(link);

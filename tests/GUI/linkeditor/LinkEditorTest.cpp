@@ -1,11 +1,15 @@
 #include "GUI/linkeditor/LinkEditor.h"
 
+#include "GUI/BuildTree.h"
 #include "GUI/DrawnPanel.h"
+#include "GUI/FileText.h"
 #include "GUI/GuiDisplay.h"
 #include "GUI/LeastSize.h"
 #include "GUI/TypedKeys.h"
+#include "model/Catalogues.h"
 #include "model/Link.h"
 #include "model/StationListNode.h"
+#include "platform/ScratchDirectory.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
@@ -14,6 +18,7 @@
 #include "zamvistra/gadgets/fields/ZamSpinBox.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -273,4 +278,94 @@ TEST(LinkEditorTest, OnTheFrequencyStepTabGoesRoundTheListAndTheButtons) {
     typed::type(plat::kKeyTab);
     EXPECT_EQ(keyboardAt(editor), "Frequencies");
   }
+}
+
+namespace {
+
+// The texts of a step's ground: the type's label and the constants' fields.
+struct GroundTexts {
+  std::string type, conductivity, permittivity;
+};
+
+// The link's three grounds, for a failure's message: the ends' and the ground wave's.
+std::string groundsOf(const Link& link) {
+  std::ostringstream out;
+  out.precision(9);
+  for (const LinkStation* end : {&link.transmitter(), &link.receiver()})
+    out << '"' << end->groundTypeName().str() << "\" " << end->conductivity() << " S/m " << end->permittivity() << "; ";
+  out << '"' << link.groundTypeName().str() << "\" " << link.groundConductivity() << " S/m "
+      << link.groundPermittivity();
+  return out.str();
+}
+
+GroundTexts groundTexts(ZamGadgetContainer* step) {
+  const auto text = [step](const char* name) -> std::string {
+    auto* box = dynamic_cast<ZamSpinBox*>(step->getObject(name));
+    auto* field = box != nullptr ? dynamic_cast<ZamNumberField*>(box->getObject(0)) : nullptr;
+    return field != nullptr ? field->getLabel() : "(none)";
+  };
+  auto* type = dynamic_cast<ZamTextField*>(step->getObject("GroundType"));
+  return {type != nullptr ? type->getLabel() : "(none)", text("Cond"), text("Perm")};
+}
+
+}  // namespace
+
+// A link file whose ground constants no field can show (out of the field's bounds, the
+// record's own default of 80 S/m among them, or beyond its decimals), at each end under an
+// ITU-R antenna and for the ground wave, under a listed type's name: each step that shows
+// them shows them as they are, under "Autres", and "Valider" with nothing typed leaves the
+// file as it was, byte for byte, the type's name with it.
+TEST(LinkEditorTest, GroundConstantsNoFieldCanShowAreShownAsTheyAreAndValidatedUnchanged) {
+  loadCatalogues(builtFile("/data"));
+  const struct {
+    float conductivity;
+    const char* conductivityShown;
+    int permittivity;
+    const char* permittivityShown;
+  } cases[] = {
+      {80.0f, "80", 2, "2"},       {6.0f, "6", 0, "0"},           {3e38f, "3e+38", 99, "99"},
+      {1e-30f, "1e-30", -4, "-4"}, {-0.005f, "-0.005", 81, "81"}, {0.005005f, "0.005005", 25, "25"},
+  };
+  const int steps[] = {2, 3, 4};  // the transmitter's, the receiver's, the name's
+  ScratchDirectory scratch;
+  const std::string path = scratch.file("propre.lsn");
+  for (const auto& c : cases)
+    for (int step : steps) {
+      SCOPED_TRACE(testing::Message() << c.conductivity << " S/m, " << c.permittivity << ", step " << step);
+      GuiDisplay d;
+      {
+        Link earlier;
+        earlier.setMethod(kMethodSnr);
+        earlier.setName("Essai");
+        earlier.transmitter().setStation(StationListNode("Ouest", "", 0.0, 0.0, 0));
+        earlier.receiver().setStation(StationListNode("Est", "", 0.0, 5.0, 0));
+        for (LinkStation* end : {&earlier.transmitter(), &earlier.receiver()}) {
+          end->setConstantGain(0);
+          end->setAntenna(Antenna(1, "Monopole", "Monopole 10 m", 1));
+          end->setGroundTypeName("Sol humide");
+          end->setConductivity(c.conductivity);
+          end->setPermittivity(c.permittivity);
+        }
+        earlier.setGroundWave(1);
+        earlier.setGroundTypeName("Sol humide");
+        earlier.setGroundConductivity(c.conductivity);
+        earlier.setGroundPermittivity(c.permittivity);
+        ASSERT_EQ(earlier.save(plat::SystemPath::fromText(path)), kLinkOk);
+      }
+      const std::string before = fileText(path);
+      Link link;
+      ASSERT_EQ(link.load(plat::SystemPath::fromText(path)), kLinkOk);
+      HelpRecordingLinkEditor editor(d.display.get(), &link, step, 1);
+      editor.show();
+      ZamView::showPendingViews();
+      ZamDispatchPending();
+      const GroundTexts shown = groundTexts(editor.stepPanel());
+      EXPECT_EQ(shown.type, "Autres");
+      EXPECT_EQ(shown.conductivity, c.conductivityShown);
+      EXPECT_EQ(shown.permittivity, c.permittivityShown);
+      editor.onTerminate(nullptr);
+      EXPECT_EQ(editor.getResult(), LinkEditor::kValidated);
+      ASSERT_EQ(link.save(plat::SystemPath::fromText(path)), kLinkOk);
+      EXPECT_TRUE(fileText(path) == before) << "the file holds " << groundsOf(link);
+    }
 }
