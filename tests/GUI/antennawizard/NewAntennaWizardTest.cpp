@@ -671,6 +671,27 @@ TEST(NewAntennaWizardTest, ARefusedParameterGivesTheKeyboardBackToItsCell) {
   }
 }
 
+// Escape in a parameter being typed throws that typing away and nothing more: the wizard
+// stays open on its step with all that was entered in it; a second Escape cancels it.
+TEST(NewAntennaWizardTest, EscapeInAParameterBeingTypedCancelsTheTypingOnly) {
+  WizardRun r;
+  NewAntennaWizard& w = r.open(std::make_unique<UitrAntenna>(uitrAntenna("Monopole", "", 10.0f)));
+  ZamGadgetContainer* page = toParamStep(w, 1);
+  ASSERT_NE(nullptr, page) << "the parameter step was not reached";
+  ParamTable* table = w.table();
+  typed::number("25");
+  ASSERT_NE(nullptr, table->getTextField());
+  typed::type(plat::kKeyEscape);
+  ASSERT_TRUE(static_cast<ZamView&>(w).isVisible()) << "the Escape that cancelled the typing closed the wizard";
+  ASSERT_EQ(NewAntennaWizard::kParamStep, w.getStep());
+  EXPECT_EQ(nullptr, table->getTextField());
+  EXPECT_STREQ("10.0", table->getItem(ParamTable::kValue, 1)->getLabel());
+  EXPECT_EQ(table, page->getFocus());
+  typed::type(plat::kKeyEscape);
+  EXPECT_FALSE(static_cast<ZamView&>(w).isVisible()) << "the second Escape did not reach the wizard";
+  EXPECT_TRUE(w.isCanceled());
+}
+
 namespace {
 
 // The first parameter of an antenna being changed typed and left open on its step, which
