@@ -4,13 +4,18 @@
 #include "GUI/antennas/DecimalsItem.h"
 #include "model/UitrAntenna.h"
 #include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/support/ZamTypedNumber.h"
 #include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamIntMatrixItem.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace {
@@ -39,14 +44,43 @@ const ParamColumn kLayout[kExtendedColumns] = {
 
 const char kOutOfRange[] =
     "La valeur (%s) du param\xE8tre \"%s\"\n n'est pas comprise entre le minimum (%s) et le maximum (%s)";
+// The columns of numbers other than the value have no bounds to quote.
+const char kNotANumber[] = "La valeur (%s) de la colonne \"%s\" du param\xE8tre \"%s\"\n n'est pas un nombre";
+const char kNotAWholeNumber[] =
+    "La valeur (%s) de la colonne \"%s\" du param\xE8tre \"%s\"\n n'est pas un nombre entier";
+
+// The format with each %s replaced by a text, in order.
+template <class... Texts>
+std::string formatted(const char* format, const Texts&... texts) {
+  int size = std::snprintf(nullptr, 0, format, texts.c_str()...);
+  std::string text(std::size_t(size) + 1, '\0');
+  std::snprintf(text.data(), text.size(), format, texts.c_str()...);
+  text.resize(std::size_t(size));
+  return text;
+}
 
 std::string outOfRangeMessage(const std::string& value, const std::string& name, const std::string& minimum,
                               const std::string& maximum) {
-  int size = std::snprintf(nullptr, 0, kOutOfRange, value.c_str(), name.c_str(), minimum.c_str(), maximum.c_str());
-  std::string text(std::size_t(size) + 1, '\0');
-  std::snprintf(text.data(), text.size(), kOutOfRange, value.c_str(), name.c_str(), minimum.c_str(), maximum.c_str());
-  text.resize(std::size_t(size));
-  return text;
+  return formatted(kOutOfRange, value, name, minimum, maximum);
+}
+
+// A real cell holds a float: a number past the float's range is none it can hold.
+bool isReal(const std::string& typed) {
+  return ZamIsWholeTypedNumber(typed.c_str()) &&
+         std::fabs(ZamReadTypedNumber(typed.c_str())) <= double(std::numeric_limits<float>::max());
+}
+
+// A whole number of the integer cells' range, blanks around it aside, as their item reads it.
+bool isInteger(const std::string& typed) {
+  const std::size_t first = typed.find_first_not_of(" \t");
+  if (first == std::string::npos) return false;
+  const char* end = typed.data() + typed.find_last_not_of(" \t") + 1;
+  const char* start = typed.data() + first;
+  // from_chars reads a minus sign but no plus sign.
+  if (*start == '+' && start + 1 < end && start[1] != '-') ++start;
+  std::int32_t value = 0;
+  const std::from_chars_result read = std::from_chars(start, end, value);
+  return read.ec == std::errc() && read.ptr == end;
 }
 
 void showRangeError(const ParamTable& table, const std::string& message) {
@@ -174,6 +208,40 @@ const char* ParamTable::textAt(std::uint16_t column, std::uint16_t row) const {
   ZamAbstractMatrixItem* item = getItem(column, row);
   const char* text = item != nullptr ? item->getLabel() : nullptr;
   return text != nullptr ? text : "";
+}
+
+void ParamTable::validateEdition() {
+  ZamTextField* field = getTextField();
+  if (field == nullptr) return;
+  const std::uint16_t column = getEditedColumn(), row = getEditedRow();
+  const std::string typed = field->getLabel();
+  ZamAbstractMatrixItem* item = getItem(column, row);
+  const bool refused = dynamic_cast<ZamFloatMatrixItem*>(item) != nullptr ? !isReal(typed)
+                       : dynamic_cast<ZamIntMatrixItem*>(item) != nullptr ? !isInteger(typed)
+                                                                          : false;
+  if (!refused) {
+    AntMatrix::validateEdition();
+    return;
+  }
+  // Committed, the text would be read as the number it starts with, or 0.
+  cancelEdition();
+  refuseText(column, row, typed);
+}
+
+void ParamTable::refuseText(std::uint16_t column, std::uint16_t row, const std::string& typed) {
+  // The real cells share one text buffer: each text is copied before the next is asked.
+  const std::string name = textAt(kName, row);
+  std::string message;
+  if (column == kValue) {
+    const std::string minimum = textAt(kMinimum, row), maximum = textAt(kMaximum, row);
+    message = outOfRangeMessage(typed, name, minimum, maximum);
+  } else {
+    const std::string header = kLayout[column].header;
+    const bool real = dynamic_cast<ZamFloatMatrixItem*>(getItem(column, row)) != nullptr;
+    message = formatted(real ? kNotANumber : kNotAWholeNumber, typed, header, name);
+  }
+  showRangeError(*this, message);
+  typeAgainIn(column, row);
 }
 
 void ParamTable::checkRange(ZamMatrix* matrix, std::uint16_t, std::uint16_t row, void* data) {

@@ -275,6 +275,9 @@ class ZamDisplay {
   // line; none when the clipboard holds no text. tooLong, when given, tells
   // whether it held one longer than a clipboard text may be.
   const char* getClipboard(bool* tooLong = nullptr);
+  // The same text whole, with its length: one holding a NUL byte goes on past it, where
+  // the C string stops there.
+  const std::string* getClipboardText(bool* tooLong = nullptr);
   void queryPointer(int* x, int* y, std::uint16_t* modifiers);
   void warpPointer(int x, int y);
   bool hasPendingEvents();

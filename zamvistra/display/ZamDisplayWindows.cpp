@@ -68,6 +68,11 @@ void ZamDisplay::putClipboard(const char* text, std::size_t length) {
 }
 
 const char* ZamDisplay::getClipboard(bool* tooLong) {
+  const std::string* text = getClipboardText(tooLong);
+  return text != nullptr ? text->c_str() : nullptr;
+}
+
+const std::string* ZamDisplay::getClipboardText(bool* tooLong) {
   const plat::ClipboardText found = plat::windowSystem().backend().clipboardText();
   if (tooLong != nullptr) *tooLong = found.tooLong;
   if (!found.text) return nullptr;
@@ -81,7 +86,7 @@ const char* ZamDisplay::getClipboard(bool* tooLong) {
     else if (i + 1 == text.size() || text[i + 1] != '\n')
       clipboardBuffer_ += '\n';
   }
-  return clipboardBuffer_.c_str();
+  return &clipboardBuffer_;
 }
 
 void ZamDisplay::queryPointer(int* x, int* y, std::uint16_t* modifiers) {

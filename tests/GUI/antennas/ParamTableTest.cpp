@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -242,6 +243,152 @@ TEST(ParamTableTest, AValueStillBeingTypedPassesItsCheckWhenApplied) {
     // The field goes before its window does.
     p.table->cancelEdition();
   }
+}
+
+// A text that is no number, typed in a value and left by Return, by an arrow, by a click in
+// another cell or by the step's way out (apply), is refused with the value's own message
+// naming it: the cell keeps the value it had (5, typed before, not the antenna's 2.5 and
+// never 0, which lies in the gain's bounds and would pass), the antenna is left alone, and
+// the cell opens again on its value, all of it selected, so that the next key replaces it.
+TEST(ParamTableTest, ATextThatIsNoNumberIsRefusedWithItsValuesMessageHoweverItsCellIsLeft) {
+  enum Leave { kReturn, kDown, kClick, kApply };
+  const struct {
+    const char* name;
+    Leave leave;
+  } ways[] = {{"Return", kReturn}, {"Down", kDown}, {"a click in another value", kClick}, {"applied", kApply}};
+  for (const char* typed : {"abc", "1e", "-", "12abc", "1e39"})
+    for (const auto& way : ways) {
+      SCOPED_TRACE(testing::Message() << "\"" << typed << "\" left by " << way.name);
+      // Each case to its end, whatever an assertion of another stopped.
+      [&] {
+        TablePanel p;
+        p.table->setEditable(true);
+        auto a = antenna();
+        p.table->fill(a.get());
+        p.host->show();
+        ZamView::showPendingViews();
+        ZamDispatchPending();
+        ASSERT_TRUE(p.type(ParamTable::kValue, 1, "5"));
+        ASSERT_EQ(p.text(ParamTable::kValue, 1), "5.00");
+        ASSERT_TRUE(p.table->editCell(ParamTable::kValue, 1));
+        p.table->getTextField()->setLabel(typed);
+        std::string message, title;
+        keepNextErrorMessageAndTitle(message, title);
+        ZamEvent key;
+        key.type = ZamKeyDown;
+        if (way.leave == kReturn || way.leave == kDown) {
+          key.detail = way.leave == kReturn ? ZamKeyReturn : ZamKeyDownArrow;
+          p.table->handleEvent(key);
+        } else if (way.leave == kClick) {
+          ZamRect other;
+          ASSERT_TRUE(p.table->cellBBox(ParamTable::kValue, 3, other, nullptr));
+          ZamEvent press;
+          press.type = ZamButtonDown;
+          press.detail = ZamLeftButton;
+          press.x = other.x + 10, press.y = other.y + std::int32_t(other.height / 2);
+          p.table->handleEvent(press);
+        } else {
+          EXPECT_EQ(p.table->apply(a.get()), -1);
+        }
+        EXPECT_EQ(ZamModalScript::pending(), 0u) << "no refusal shown";
+        EXPECT_EQ(title, "Erreur de saisie");
+        EXPECT_EQ(message, std::string("La valeur (") + typed +
+                               ") du param\xE8tre \"Gain\"\n n'est pas comprise entre le minimum (-10.00) et le "
+                               "maximum (10.00)");
+        EXPECT_EQ(p.text(ParamTable::kValue, 1), "5.00");
+        EXPECT_EQ(a->param(0).value, 2.5f);
+        ZamTextField* field = p.table->getTextField();
+        ASSERT_NE(field, nullptr) << "the refused cell is not open";
+        EXPECT_EQ(p.table->getEditedColumn(), ParamTable::kValue);
+        EXPECT_EQ(p.table->getEditedRow(), 1);
+        EXPECT_STREQ(field->getLabel(), "5.00");
+        EXPECT_EQ(field->getSelectionStart(), 0);
+        EXPECT_EQ(field->getSelectionEnd(), 4) << "the text is not selected";
+        ZamEvent seven;
+        seven.type = ZamKeyDown;
+        seven.detail = '7';
+        p.table->handleEvent(seven);
+        EXPECT_EQ(p.table->apply(a.get()), 0);
+        EXPECT_EQ(a->param(0).value, 7.0f) << "the key typed next did not replace the text";
+      }();
+    }
+}
+
+// In the expert's table every column of numbers takes only a number of its kind, whether
+// its cell is left by Return or still being typed when the step is left (apply): a text
+// that is no number, or a decimals' count or a place that is no whole number, is refused
+// with a message naming it and its column, the cell keeps its number and opens again, and
+// the antenna keeps every value; a number is taken, with what its Return does beside it
+// (new decimals show the row with them).
+TEST(ParamTableTest, EveryColumnOfNumbersOfTheExpertsTableRefusesATextThatIsNoneOfItsKind) {
+  const struct {
+    std::uint16_t column;
+    const char* typed;
+    const char* message;  // none: taken
+    const char* shown;    // the cell's text after
+    int taken;            // taken: the decimals or the place the antenna then has
+  } cases[] = {
+      {ParamTable::kMinimum, "abc",
+       "La valeur (abc) de la colonne \"Minimum\" du param\xE8tre \"Gain\"\n n'est pas un nombre", "-10.00", 0},
+      {ParamTable::kMaximum, "1e",
+       "La valeur (1e) de la colonne \"Maximum\" du param\xE8tre \"Gain\"\n n'est pas un nombre", "10.00", 0},
+      {ParamTable::kDecimals, "-",
+       "La valeur (-) de la colonne \"Nb D\xE9"
+       "cimales\" du param\xE8tre \"Gain\"\n n'est pas un nombre entier",
+       "2", 0},
+      {ParamTable::kDecimals, "2,5",
+       "La valeur (2,5) de la colonne \"Nb D\xE9"
+       "cimales\" du param\xE8tre \"Gain\"\n n'est pas un nombre entier",
+       "2", 0},
+      {ParamTable::kOrder, "x",
+       "La valeur (x) de la colonne \"Ordre nom UIT-R\" du param\xE8tre \"Gain\"\n n'est pas un nombre entier", "1", 0},
+      {ParamTable::kDecimals, " 3 ", nullptr, "3", 3},
+      {ParamTable::kOrder, "+4", nullptr, "4", 4},
+  };
+  for (const auto& c : cases)
+    for (bool applied : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "column " << c.column << ", \"" << c.typed << "\""
+                                      << (applied ? ", still typed" : ", Return"));
+      [&] {
+        TablePanel p(true);
+        p.table->setEditable(true);
+        auto a = antenna();
+        p.table->fill(a.get());
+        std::string message, title;
+        if (c.message != nullptr) keepNextErrorMessageAndTitle(message, title);
+        if (applied) {
+          ASSERT_TRUE(p.table->editCell(c.column, 1));
+          p.table->getTextField()->setLabel(c.typed);
+          EXPECT_EQ(p.table->apply(a.get()), c.message != nullptr ? -1 : 0);
+        } else {
+          ASSERT_TRUE(p.type(c.column, 1, c.typed));
+        }
+        EXPECT_EQ(ZamModalScript::pending(), 0u) << "no refusal shown";
+        EXPECT_EQ(p.text(c.column, 1), c.shown);
+        if (c.message == nullptr) {
+          EXPECT_EQ(p.table->getTextField(), nullptr);
+          if (c.column == ParamTable::kDecimals) {
+            EXPECT_EQ(p.text(ParamTable::kValue, 1), "2.500");
+          }
+          if (applied) {
+            EXPECT_EQ(c.column == ParamTable::kDecimals ? a->param(0).decimals : a->param(0).slot, c.taken);
+          }
+          return;
+        }
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(title, "Erreur de saisie");
+        EXPECT_EQ(a->param(0).min, -10.0f);
+        EXPECT_EQ(a->param(0).max, 10.0f);
+        EXPECT_EQ(a->param(0).decimals, 2);
+        EXPECT_EQ(a->param(0).slot, 1);
+        ZamTextField* field = p.table->getTextField();
+        ASSERT_NE(field, nullptr) << "the refused cell is not open";
+        EXPECT_EQ(p.table->getEditedColumn(), c.column);
+        EXPECT_STREQ(field->getLabel(), c.shown);
+        EXPECT_EQ(field->getSelectionEnd() - field->getSelectionStart(), int(std::strlen(c.shown)));
+        p.table->cancelEdition();
+      }();
+    }
 }
 
 // A number typed with a decimal comma in any column of reals is the number meant, whether

@@ -603,7 +603,8 @@ TEST(NewAntennaWizardTest, AnEmptyTypeOrNameGivesTheKeyboardBackToItsBox) {
 
 // A parameter refused, however its cell was left (Return, an arrow, a click in another
 // cell), gives the keyboard back to its cell: the table keeps the keyboard, the cell is the
-// cursor and opens again on the value put back, and the keys typed next replace it.
+// cursor and opens again on the value put back, and the keys typed next replace it. A text
+// that is no number is refused so, with the value's message naming it.
 namespace {
 
 // The wizard shown and moved on to its parameter step, the keyboard in the value cell of the
@@ -622,6 +623,27 @@ ZamGadgetContainer* toParamStep(NewAntennaWizard& w, std::uint16_t row) {
   return page;
 }
 
+// Types a text of lower-case letters, digits, minus signs, points and commas key by key,
+// by the keys of the layout.
+void typeText(const char* text) {
+  constexpr int kMinusKey = 0xBD;
+  for (const char* c = text; *c != 0; ++c) {
+    if (*c >= 'a' && *c <= 'z')
+      typed::type(*c - 'a' + 'A');
+    else if (*c == '-')
+      typed::type(kMinusKey);
+    else
+      typed::number(std::string(1, *c).c_str());
+  }
+}
+
+// The message that refuses a text typed in a parameter of the fixture's antenna.
+std::string refusal(const std::string& shown, std::uint16_t row) {
+  return "La valeur (" + shown + ") du param\xE8tre " +
+         (row == 1 ? "\"Hauteur\"\n n'est pas comprise entre le minimum (1.0) et le maximum (30.0)"
+                   : "\"Gain additionnel\"\n n'est pas comprise entre le minimum (-10) et le maximum (10)");
+}
+
 }  // namespace
 
 TEST(NewAntennaWizardTest, ARefusedParameterGivesTheKeyboardBackToItsCell) {
@@ -635,50 +657,73 @@ TEST(NewAntennaWizardTest, ARefusedParameterGivesTheKeyboardBackToItsCell) {
                {"Down", 1, kArrow, "10.0"},
                {"Up", 2, kArrow, "0"},
                {"a click in the other value", 1, kClick, "10.0"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    WizardRun r;
-    NewAntennaWizard& w = r.open(std::make_unique<UitrAntenna>(uitrAntenna("Monopole", "", 10.0f)));
-    ZamGadgetContainer* page = toParamStep(w, c.row);
-    ASSERT_NE(nullptr, page) << "the parameter step was not reached";
-    ParamTable* table = w.table();
-    for (int key : {int('9'), int('9')}) typed::type(key);
-    ASSERT_NE(nullptr, table->getTextField());
-    ZamModalScript::pushApply();
-    if (c.leave == kReturn) typed::type(plat::kKeyReturn);
-    if (c.leave == kArrow) typed::type(c.row == 1 ? plat::kKeyDown : plat::kKeyUp);
-    if (c.leave == kClick) {
-      ZamRect other;
-      ASSERT_TRUE(table->cellBBox(ParamTable::kValue, 2, other, nullptr));
-      r.d.wait(1000);
-      drawn::clickAt(page, other.x + 10, other.y + std::int32_t(other.height / 2));
+  for (const char* text : {"99", "abc", "1e", "-"})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "\"" << text << "\" left by " << c.what);
+      WizardRun r;
+      NewAntennaWizard& w = r.open(std::make_unique<UitrAntenna>(uitrAntenna("Monopole", "", 10.0f)));
+      ZamGadgetContainer* page = toParamStep(w, c.row);
+      ASSERT_NE(nullptr, page) << "the parameter step was not reached";
+      ParamTable* table = w.table();
+      typeText(text);
+      ASSERT_NE(nullptr, table->getTextField());
+      std::string message;
+      GuiDisplay::answerMessage(message);
+      if (c.leave == kReturn) typed::type(plat::kKeyReturn);
+      if (c.leave == kArrow) typed::type(c.row == 1 ? plat::kKeyDown : plat::kKeyUp);
+      if (c.leave == kClick) {
+        ZamRect other;
+        ASSERT_TRUE(table->cellBBox(ParamTable::kValue, 2, other, nullptr));
+        r.d.wait(1000);
+        drawn::clickAt(page, other.x + 10, other.y + std::int32_t(other.height / 2));
+      }
+      EXPECT_EQ(0u, ZamModalScript::pending()) << "no refusal shown";
+      const bool number = text[0] == '9';
+      EXPECT_EQ(refusal(number ? (c.row == 1 ? "99.0" : "99") : text, c.row), message);
+      EXPECT_EQ(table, page->getFocus());
+      std::uint16_t column = 0, row = 0;
+      table->getCursor(column, row);
+      EXPECT_EQ(ParamTable::kValue, column);
+      EXPECT_EQ(c.row, row);
+      ZamTextField* field = table->getTextField();
+      ASSERT_NE(nullptr, field) << "the refused cell is not open";
+      EXPECT_EQ(ParamTable::kValue, table->getEditedColumn());
+      EXPECT_EQ(c.row, table->getEditedRow());
+      EXPECT_STREQ(c.putBack, field->getLabel());
+      for (int key : {int('7'), int(plat::kKeyReturn)}) typed::type(key);
+      EXPECT_EQ(nullptr, table->getTextField());
+      ZamAbstractMatrixItem* cell = table->getItem(ParamTable::kValue, c.row);
+      EXPECT_STREQ(c.row == 1 ? "7.0" : "7", cell->getLabel()) << "the keys went elsewhere";
     }
-    EXPECT_EQ(0u, ZamModalScript::pending()) << "no refusal shown";
-    EXPECT_EQ(table, page->getFocus());
-    std::uint16_t column = 0, row = 0;
-    table->getCursor(column, row);
-    EXPECT_EQ(ParamTable::kValue, column);
-    EXPECT_EQ(c.row, row);
-    ZamTextField* field = table->getTextField();
-    ASSERT_NE(nullptr, field) << "the refused cell is not open";
-    EXPECT_EQ(ParamTable::kValue, table->getEditedColumn());
-    EXPECT_EQ(c.row, table->getEditedRow());
-    EXPECT_STREQ(c.putBack, field->getLabel());
-    for (int key : {int('7'), int(plat::kKeyReturn)}) typed::type(key);
-    EXPECT_EQ(nullptr, table->getTextField());
-    ZamAbstractMatrixItem* cell = table->getItem(ParamTable::kValue, c.row);
-    EXPECT_STREQ(c.row == 1 ? "7.0" : "7", cell->getLabel()) << "the keys went elsewhere";
-  }
+}
+
+// Escape in a parameter being typed throws that typing away and nothing more: the wizard
+// stays open on its step with all that was entered in it; a second Escape cancels it.
+TEST(NewAntennaWizardTest, EscapeInAParameterBeingTypedCancelsTheTypingOnly) {
+  WizardRun r;
+  NewAntennaWizard& w = r.open(std::make_unique<UitrAntenna>(uitrAntenna("Monopole", "", 10.0f)));
+  ZamGadgetContainer* page = toParamStep(w, 1);
+  ASSERT_NE(nullptr, page) << "the parameter step was not reached";
+  ParamTable* table = w.table();
+  typed::number("25");
+  ASSERT_NE(nullptr, table->getTextField());
+  typed::type(plat::kKeyEscape);
+  ASSERT_TRUE(static_cast<ZamView&>(w).isVisible()) << "the Escape that cancelled the typing closed the wizard";
+  ASSERT_EQ(NewAntennaWizard::kParamStep, w.getStep());
+  EXPECT_EQ(nullptr, table->getTextField());
+  EXPECT_STREQ("10.0", table->getItem(ParamTable::kValue, 1)->getLabel());
+  EXPECT_EQ(table, page->getFocus());
+  typed::type(plat::kKeyEscape);
+  EXPECT_FALSE(static_cast<ZamView&>(w).isVisible()) << "the second Escape did not reach the wizard";
+  EXPECT_TRUE(w.isCanceled());
 }
 
 namespace {
 
 // The first parameter of an antenna being changed typed and left open on its step, which
-// is left by way; value: what it reads as, 0 when its check refuses it (the height 1..30).
-void leaveATypedParameter(const char* typedText, float value, const ways_out::Way& way) {
-  const char kRefused[] =
-      "La valeur (99.0) du param\xE8tre \"Hauteur\"\n"
-      " n'est pas comprise entre le minimum (1.0) et le maximum (30.0)";
+// is left by way; value: what it reads as, 0 when its check refuses it (the height 1..30),
+// naming shown.
+void leaveATypedParameter(const char* typedText, float value, const char* shown, const ways_out::Way& way) {
   WizardRun r;
   ASSERT_TRUE(r.target.add(uitrAntenna("Monopole", "m10", 10.0f)));
   int code = 0;
@@ -686,7 +731,7 @@ void leaveATypedParameter(const char* typedText, float value, const ways_out::Wa
   ZamGadgetContainer* page = toParamStep(w, 1);
   ASSERT_NE(nullptr, page) << "the parameter step was not reached";
   ParamTable* table = w.table();
-  typed::number(typedText);
+  typeText(typedText);
   ASSERT_NE(nullptr, table->getTextField());
   std::string message;
   if (value == 0.0f) GuiDisplay::answerMessage(message);
@@ -706,7 +751,7 @@ void leaveATypedParameter(const char* typedText, float value, const ways_out::Wa
     }
     return;
   }
-  EXPECT_EQ(kRefused, message);
+  EXPECT_EQ(refusal(shown, 1), message);
   ASSERT_TRUE(static_cast<ZamView&>(w).isVisible());
   ASSERT_EQ(NewAntennaWizard::kParamStep, w.getStep()) << "the table is gone with its step";
   ASSERT_NE(nullptr, table->getTextField()) << "the refused cell is not open";
@@ -723,17 +768,20 @@ void leaveATypedParameter(const char* typedText, float value, const ways_out::Wa
 // comma) it is the antenna's, on the step the wizard goes to or filed by "Valider"; out of
 // range the same message refuses it, the antenna and its entry keep their value, the
 // wizard stays on the step and the cell, open again on the value put back, has the keys.
+// A text that is no number is refused so, its message naming it.
 TEST(NewAntennaWizardTest, AParameterStillBeingTypedPassesItsCheckHoweverTheStepIsLeft) {
   const struct {
     const char* typed;
-    float value;  // 0: refused
-  } values[] = {{"12,5", 12.5f}, {"99", 0.0f}};
+    float value;        // 0: refused
+    const char* shown;  // in the refusal
+  } values[] = {
+      {"12,5", 12.5f, nullptr}, {"99", 0.0f, "99.0"}, {"abc", 0.0f, "abc"}, {"1e", 0.0f, "1e"}, {"-", 0.0f, "-"}};
   for (const auto& v : values)
     for (const ways_out::Way& way : ways_out::kWays) {
       // The table's own ways out of a cell (Return, an arrow, a click) have a row of their own.
       if (way.button == nullptr && way.held != plat::kKeyMenu) continue;
       SCOPED_TRACE(testing::Message() << v.typed << " left by " << way.name);
-      leaveATypedParameter(v.typed, v.value, way);
+      leaveATypedParameter(v.typed, v.value, v.shown, way);
     }
 }
 

@@ -6,3 +6,7 @@
 // The number the text starts with (blanks before it skipped, what follows it left); 0
 // for none or no text.
 double ZamReadTypedNumber(const char* text);
+
+// Whether the text is one finite number read so and nothing else, blanks around it
+// aside: "12abc", "1e", "-" and "" are none, where ZamReadTypedNumber reads 12 or 0.
+bool ZamIsWholeTypedNumber(const char* text);

@@ -288,8 +288,7 @@ void ZamNumberField::insertPasted(const std::string& pasted) {
     ZamBell();
     return;
   }
-  if (!hooksAreOwn() || typeid(*this) != typeid(ZamNumberField) || text.find('\0') != std::string::npos)
-    return ZamTextField::insertPasted(text);
+  if (!hooksAreOwn() || typeid(*this) != typeid(ZamNumberField)) return ZamTextField::insertPasted(text);
   deleteSelection();
   int at = getCursorPosition() < 0 ? getLength() : getCursorPosition();
   bool fits = getMaxChar() < 0 || std::size_t(getLength()) + text.size() <= std::size_t(getMaxChar());

@@ -248,7 +248,7 @@ void ZamTextField::paste(bool redraw) {
   ZamTextFieldState& state = ZamTextFieldState::get();
   state.pasteTarget = this;
   bool tooLong = false;
-  const char* text = getDisplay()->getClipboard(&tooLong);
+  const std::string* text = getDisplay()->getClipboardText(&tooLong);
   if (state.pasteTarget != this) return;
   // A text longer than the field's maximum, than any field holds or than the
   // clipboard gives, is refused whole rather than cut, and the user told.
@@ -256,7 +256,7 @@ void ZamTextField::paste(bool redraw) {
     if (tooLong) ZamBell();
     return;
   }
-  std::string pasted(text);
+  std::string pasted(*text);
   // A line taken whole from a terminal or an editor comes with its line end: that one is
   // no part of the line, and is dropped (a "\r" before it too, should the clipboard keep
   // it). A line end with no line before it brings nothing, and is refused as any other.
@@ -270,8 +270,9 @@ void ZamTextField::paste(bool redraw) {
     return;
   }
   // One line holds no line break (the clipboard's come as "\n"): a name cut at one, or
-  // holding one, would be another.
-  if (pasted.find('\n') != std::string::npos) {
+  // holding one, would be another. Nor a NUL byte, where every reader of the field's text
+  // stops: "12\0 3\0 abc" would be taken for "12".
+  if (pasted.find_first_of(std::string("\n\0", 2)) != std::string::npos) {
     ZamBell();
     return;
   }
@@ -288,7 +289,7 @@ void ZamTextField::paste(bool redraw) {
 // inserting it one character at a time gives (the paste checked its length) without
 // moving the text after the cursor once per character.
 void ZamTextField::insertPasted(const std::string& text) {
-  if (hooksAreOwn() && typeid(*this) == typeid(ZamTextField) && text.find('\0') == std::string::npos &&
+  if (hooksAreOwn() && typeid(*this) == typeid(ZamTextField) &&
       canEditInPlace(std::size_t(selectedCount()), text.size())) {
     replaceAtCursor(text.data(), int(text.size()));
     return;

@@ -1,6 +1,8 @@
 // The matrix's keys: the edit's own keys and those that commit or cancel
 // it, Return, Home and End, the arrows moving or extending the selection,
-// and typing that starts an edit.
+// and typing that starts an edit. Escape in an edit cancels the typing and
+// is used up: a window that binds Escape (a dialog's cancel) gets the next
+// one, never the one that only threw away a cell's text.
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 
 #include "zamvistra/display/views/ZamEvent.h"
@@ -23,10 +25,6 @@ bool isTyped(const ZamEvent& event) {
 
 bool ZamMatrix::editKey(ZamEvent& event) {
   std::uint16_t key = event.detail;
-  if (key == ZamKeyEscape) {
-    cancelEdition();
-    return false;
-  }
   bool vertical = key == ZamKeyDownArrow || key == ZamKeyUpArrow || key == ZamKeyPageUp || key == ZamKeyPageDown;
   bool horizontal = key == ZamKeyRightArrow || key == ZamKeyLeftArrow || key == ZamKeyHome || key == ZamKeyEnd;
   if (vertical || (horizontal && !editByMouse_)) callValidateEdition();
@@ -38,6 +36,10 @@ bool ZamMatrix::keyPressed(ZamEvent& event) {
   // key handling.
   if (textField_ != nullptr && event.detail == ZamKeyReturn) {
     fieldValidated(textField_, ZamWord(this));
+    return true;
+  }
+  if (textField_ != nullptr && event.detail == ZamKeyEscape) {
+    cancelEdition();
     return true;
   }
   if (textField_ != nullptr && editKey(event)) return textField_->handleEvent(event);

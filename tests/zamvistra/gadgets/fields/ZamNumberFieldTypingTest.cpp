@@ -424,42 +424,76 @@ TEST(ZamNumberFieldTypingTest, AnInteractorThatTakesTheInsertHookIsGivenEveryPas
 }
 
 // What a user pastes into a number field over its value: a number the field takes is taken
-// whole (the blanks around it and its line end dropped, a decimal mark of the other form
-// taken as the field's point), and a text it cannot take whole (a number of another form, a
-// number with a word) is refused whole, with the bell, the value and its selection as they
-// were, rather than read as the other number its accepted characters make. The same with
-// the C library reading numbers in French.
+// whole (the blanks and tabs around it and its one line end dropped, a decimal mark of the
+// other form taken as the field's point), and a text it cannot take whole (a number of
+// another form, a number with a word, two line ends, a NUL byte and what follows it) is
+// refused whole, with the bell, the value and its selection as they were, rather than read
+// as the other number its accepted characters make. The same with the C library reading
+// numbers in French.
 TEST(ZamNumberFieldTypingTest, APasteTheFieldCannotTakeWholeIsRefusedWhole) {
+  using namespace std::string_literals;
   const Format integer = {"integer", '.', ',', 6, 0};
   const Format real = {"floating, precision 3", '.', ',', 3, 16};
   const Format comma = {"floating, decimal comma, precision 3", ',', '.', 3, 16};
   const Format grouped = {"floating, separator ' ', precision 4", '.', ' ', 4, 17};
   struct Case {
     const Format& format;
-    const char* pasted;
+    std::string pasted;
     const char* taken;  // the text after the paste; null: refused
   };
   const Case cases[] = {
-      {integer, "120", "120"},         {integer, " 120\t", "120"},      {integer, "120\r\n", "120"},
-      {integer, "-7", "-7"},           {integer, "1e3", nullptr},       {integer, "0x1A", nullptr},
-      {integer, "12abc", nullptr},     {integer, "1 2", nullptr},       {integer, "  ", nullptr},
-      {integer, "12\n\n", nullptr},    {real, "0.02", "0.02"},          {real, "0,02", "0.02"},
-      {real, " 0.02\n", "0.02"},       {real, "1e3", nullptr},          {real, "0.02 S/m", nullptr},
-      {real, "0.0215", nullptr},       {real, "--1", nullptr},          {comma, "0,02", "0,02"},
-      {comma, "0.02", "0,02"},         {comma, "0,02\n", "0,02"},       {comma, "1e-2", nullptr},
-      {comma, "0,02x", nullptr},       {grouped, "1 234.5", "1 234.5"}, {grouped, " 1 234.5 ", "1 234.5"},
+      {integer, "120", "120"},
+      {integer, " 120\t", "120"},
+      {integer, "120\r\n", "120"},
+      {integer, "-7", "-7"},
+      {integer, "1e3", nullptr},
+      {integer, "0x1A", nullptr},
+      {integer, "12abc", nullptr},
+      {integer, "1 2", nullptr},
+      {integer, "  ", nullptr},
+      {integer, "12\n\n", nullptr},
+      {real, "0.02", "0.02"},
+      {real, "0,02", "0.02"},
+      {real, " 0.02\n", "0.02"},
+      {real, "1e3", nullptr},
+      {real, "0.02 S/m", nullptr},
+      {real, "0.0215", nullptr},
+      {real, "--1", nullptr},
+      {comma, "0,02", "0,02"},
+      {comma, "0.02", "0,02"},
+      {comma, "0,02\n", "0,02"},
+      {comma, "1e-2", nullptr},
+      {comma, "0,02x", nullptr},
+      {grouped, "1 234.5", "1 234.5"},
+      {grouped, " 1 234.5 ", "1 234.5"},
       {grouped, "1 234.5 m", nullptr},
+      // A tab at either end is a blank; one line end, and one only, is no part of the number.
+      {integer, "\t120", "120"},
+      {real, "0.02\t", "0.02"},
+      {comma, "\t 0,02 \t", "0,02"},
+      {integer, "120\n", "120"},
+      {real, "\t0.02\n", "0.02"},
+      {real, "0.02\n\n", nullptr},
+      {integer, "\n120", nullptr},
+      // Every reader of the field's text stops at a NUL byte: "12" is not what was copied.
+      {integer, "12\0 3\0 abc"s, nullptr},
+      {integer, "120\0"s, nullptr},
+      {integer,
+       "\0"
+       "120"s,
+       nullptr},
+      {real, "0.02\0\n"s, nullptr},
   };
   inEachNumericLocale([&] {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.format.name) + ": \"" + c.pasted + "\"");
+      SCOPED_TRACE(std::string(c.format.name) + ": " + testing::PrintToString(c.pasted));
       FieldPanel p;
       ZamNumberField* field = fieldOf(p, c.format);
       ASSERT_NE(field, nullptr);
       field->setLabel("85");
       field->setSelection(0, 2);
       field->setCursorPosition(2);
-      p.display->putClipboard(c.pasted, std::strlen(c.pasted));
+      p.display->putClipboard(c.pasted.data(), c.pasted.size());
       const int bells = p.beeps();
       p.changeCalls() = 0;
       p.key(22);

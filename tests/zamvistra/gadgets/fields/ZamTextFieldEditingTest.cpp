@@ -236,12 +236,16 @@ TEST(ZamTextFieldEditingTest, APasteOfATextTooLongForTheClipboardRingsTheBell) {
 // ("\n", "\r\n" as the clipboard may hold it, or a lone "\r" as older systems end a line),
 // is refused whole with the bell, as a text too long is, the text and its selection kept; a
 // text of one line is taken, and so is one line with the one line end that a line taken
-// whole from a terminal brings, that end left.
+// whole from a terminal brings, that end left. A text holding a NUL byte is refused as
+// well: the field's text, read where it stops, would be another.
 TEST(ZamTextFieldEditingTest, APasteOfSeveralLinesRingsTheBellAndInsertsNothing) {
+  using namespace std::string_literals;
   const struct {
-    const char* pasted;
+    std::string pasted;
     const char* taken;  // the field's text after the paste; null when refused
   } cases[] = {{"\xE9t\xE9", "\xE9t\xE9"},
+               {"\xE9t\xE9\0x"s, nullptr},
+               {"\xE9t\xE9\0"s, nullptr},
                {"\xE9t\xE9\nx", nullptr},
                {"\xE9t\xE9\r\nx", nullptr},
                {"\xE9t\xE9\n", "\xE9t\xE9"},
@@ -255,11 +259,11 @@ TEST(ZamTextFieldEditingTest, APasteOfSeveralLinesRingsTheBellAndInsertsNothing)
                {"\xE9t\xE9\r", "\xE9t\xE9"},
                {"\xE9t\xE9\rx", nullptr}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.pasted);
+    SCOPED_TRACE(testing::PrintToString(c.pasted));
     FieldPanel p;
     ZamTextField* field = makeField(p, "rapport");
     field->setSelection(0, 7);
-    p.display->putClipboard(c.pasted, std::strlen(c.pasted));
+    p.display->putClipboard(c.pasted.data(), c.pasted.size());
     const int bells = p.beeps();
     p.changeCalls() = 0;
     p.key(22);

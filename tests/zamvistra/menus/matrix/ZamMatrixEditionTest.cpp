@@ -72,6 +72,33 @@ TEST(ZamMatrixEditionTest, TypedEditsCommitOrCancelByKey) {
   }
 }
 
+// Escape in an edit throws the typing away and is used up, so that a window binding Escape
+// (a dialog's or a wizard's cancel) is not closed with it; the next Escape, with no edit
+// open, is left to that window.
+TEST(ZamMatrixEditionTest, EscapeInAnEditCancelsTheTypingOnly) {
+  for (bool byTyping : {true, false}) {
+    SCOPED_TRACE(byTyping ? "opened by typing" : "opened by a click");
+    MatrixBoard board;
+    auto m = editable(board);
+    MatrixInput input(*m);
+    m->setItemCallback(1, 1, countItem, nullptr);
+    itemCalls = 0;
+    if (byTyping) {
+      input.stroke('7');
+    } else {
+      input.click(1, 1);
+      input.stroke('7');
+    }
+    ASSERT_NE(nullptr, m->getTextField());
+    EXPECT_TRUE(input.key(ZamKeyEscape)) << "the Escape that cancelled the typing went on";
+    EXPECT_EQ(nullptr, m->getTextField());
+    EXPECT_EQ("42", labelOf(*m, 1, 1));
+    EXPECT_EQ(0, itemCalls);
+    EXPECT_EQ("1,1", input.cursor());
+    EXPECT_FALSE(input.key(ZamKeyEscape)) << "the second Escape was kept from the window";
+  }
+}
+
 TEST(ZamMatrixEditionTest, TypingOpensTheFieldOverTheWholeOldText) {
   MatrixBoard board;
   auto m = editable(board);
