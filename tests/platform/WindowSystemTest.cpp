@@ -1538,6 +1538,52 @@ TEST_F(WindowSystemTest, TheFocusReturnsToTheWindowThatHadItInAnOwner) {
   EXPECT_EQ(ws().focusToReturn(top), top) << "a window gone";
 }
 
+// The keyboard comes back to a window (the window manager focuses it again, or a box over it
+// closes) in the field that had it last there, after the window itself held it (the user
+// clicked its background) as it lost it: that field had it as the window lost it before; or
+// another field did, and the user went on to this one within the window; or the keyboard never
+// left the window from a field. A window that holds the keyboard itself as it loses it keeps
+// that field as its place to return, not itself: the field, not the window's background, has
+// the keyboard again.
+TEST_F(WindowSystemTest, AWindowThatHeldTheKeyboardItselfAsItLostItGivesItBackToItsLastField) {
+  enum Before { kThisFieldLeftTheWindow, kAnotherFieldLeftTheWindow, kNoFieldLeftTheWindow };
+  const std::pair<Before, const char*> befores[] = {
+      {kThisFieldLeftTheWindow, "the field had it as the window lost it before"},
+      {kAnotherFieldLeftTheWindow, "another field had it as the window lost it before"},
+      {kNoFieldLeftTheWindow, "no field had it as the window lost it"}};
+  const std::pair<bool, const char*> backs[] = {{false, "the window focused by the window manager"},
+                                                {true, "a box over the window closed"}};
+  for (const auto& before : befores) {
+    for (const auto& back : backs) {
+      SCOPED_TRACE(std::string(before.second) + ", " + back.second);
+      const WindowHandle window = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+      const WindowHandle other = makeChild(window, 10, 10, 30, 20);
+      const WindowHandle field = makeChild(window, 50, 10, 30, 20);
+      const WindowHandle box = makeTop(200, 0, 100, 100, kStyleClipChildren, back.first ? window : 0);
+      if (before.first == kNoFieldLeftTheWindow) {
+        ws().setFocus(other);
+      } else {
+        // The user went to another program from a field, and came back to the window.
+        ws().setFocus(before.first == kThisFieldLeftTheWindow ? field : other);
+        ws().setActiveWindow(0);
+        ws().followScreenFocus(window);
+      }
+      ws().setFocus(field);
+      ws().setFocus(window);
+      ASSERT_EQ(ws().activeWindow(), window);
+      ws().showWindow(box, kShowNormal);
+      ASSERT_EQ(ws().focus(), box);
+      if (back.first)
+        ws().showWindow(box, kShowHide);
+      else
+        ws().followScreenFocus(window);
+      EXPECT_EQ(ws().activeWindow(), window);
+      EXPECT_EQ(ws().focus(), field);
+      for (const WindowHandle top : {box, window}) ws().destroyWindow(top);
+    }
+  }
+}
+
 TEST_F(WindowSystemTest, SubclassingReturnsThePreviousProcedure) {
   WindowHandle w = makeTop(0, 0, 10, 10, kPlainTop);
   static int seen = 0;
