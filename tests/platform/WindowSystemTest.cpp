@@ -1584,6 +1584,46 @@ TEST_F(WindowSystemTest, AWindowThatHeldTheKeyboardItselfAsItLostItGivesItBackTo
   }
 }
 
+// The screen reports again the state a box minimized alone has already, with the user at the
+// owner the box disables: minimized again, once the program minimized the box itself (the
+// window manager says what the program did); shown again, once the box came back for the user
+// at its owner (the window manager maps the box the program showed again). Each report, made
+// twice, changes nothing: the box the program minimized stays so, with no window active and
+// nothing sent it; the box shown again gets no second restore (its size told again, its
+// contents repainted) and keeps the keyboard.
+TEST_F(WindowSystemTest, AStateTheScreenReportsAgainChangesNothing) {
+  const std::pair<bool, const char*> states[] = {{true, "minimized by the program, reported minimized"},
+                                                 {false, "come back for the user, reported shown"}};
+  for (const auto& state : states) {
+    SCOPED_TRACE(state.second);
+    const WindowHandle owner = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+    const WindowHandle box = makeTop(200, 0, 100, 100, kStyleClipChildren | kStyleVisible, owner);
+    const WindowHandle boxField = makeChild(box, 10, 10, 50, 20);
+    ws().setFocus(boxField);
+    ws().enableWindow(owner, false);
+    ws().followScreenFocus(owner);
+    ASSERT_EQ(ws().activeWindow(), box);
+    if (state.first) {
+      ws().showWindow(box, kShowMinimize);
+    } else {
+      ws().followScreenIconic(box, true);
+      ASSERT_FALSE(ws().isIconic(box)) << "the box did not come back for the user at its owner";
+    }
+    ws().dispatchPending();
+    const WindowHandle active = ws().activeWindow(), focus = ws().focus();
+    ASSERT_EQ(active, state.first ? WindowHandle(0) : box);
+    clearReceived();
+    for (int report = 0; report < 2; ++report) ws().followScreenIconic(box, state.first);
+    ws().dispatchPending();
+    EXPECT_EQ(ws().isIconic(box), state.first);
+    EXPECT_EQ(ws().activeWindow(), active);
+    EXPECT_EQ(ws().focus(), focus);
+    EXPECT_TRUE(received(0, box).empty()) << "the box was told of a change";
+    EXPECT_TRUE(received(0, boxField).empty()) << "the box's field was told of a change";
+    for (const WindowHandle top : {box, owner}) ws().destroyWindow(top);
+  }
+}
+
 TEST_F(WindowSystemTest, SubclassingReturnsThePreviousProcedure) {
   WindowHandle w = makeTop(0, 0, 10, 10, kPlainTop);
   static int seen = 0;
