@@ -315,8 +315,9 @@ class WindowSystem {
   WindowHandle setFocus(WindowHandle window);
   WindowHandle focus() const { return focus_; }
   // Where the focus goes back to in a window's top-level window once a window outside it
-  // (a popup, a dialog) that took the focus lets it go: the window inside that had it when
-  // it left, while still shown and taking input; else the window itself.
+  // (a popup, a dialog) that took the focus lets it go: the window inside that had it last
+  // (as it left, or before the top-level window itself took it), while still shown and
+  // taking input; else the window itself.
   WindowHandle focusToReturn(WindowHandle window) const;
   WindowHandle setCapture(WindowHandle window);
   bool releaseCapture();

@@ -409,11 +409,13 @@ WindowHandle WindowSystem::setFocus(WindowHandle window) {
     old = focus_;
   }
   focus_ = window;
-  // A window that holds the keyboard itself as it leaves (the user clicked its background)
-  // keeps the field it last had it in as its place to return: the user coming back to it
-  // (a box's close) finds that field again.
+  // A window's place to return is the field that had the keyboard last in it, whether the
+  // keyboard left the window from that field or went on to the window itself (the user
+  // clicked its background); a window that holds the keyboard itself as it leaves keeps that
+  // field, and only a window with none to return to is its own place: the user coming back
+  // to it (a box's close) finds the field again.
   if (Window* left = find(root(old));
-      left != nullptr && root(window) != left->handle && (old != left->handle || focusToReturn(old) == old))
+      left != nullptr && (old != left->handle || (root(window) != left->handle && focusToReturn(old) == old)))
     left->lastFocus = old;
   if (find(old)) sendMessage(old, kMsgKillFocus, window, 0);
   if (window != 0 && focus_ == window && find(window)) sendMessage(window, kMsgSetFocus, old, 0);

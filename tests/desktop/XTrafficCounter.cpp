@@ -78,14 +78,14 @@ class RequestReader {
 
   using Found = std::function<void(XTrafficCounter::Request&&)>;
   using Kinds = std::array<bool, 256>;
-  // The next bytes the client wrote, up to the first byte of a request of a kind whose focus
-  // is read, unless noteFocus() gave it: answers how many it took. Each whole request whose
-  // opcode is kept goes to found.
-  std::size_t take(const unsigned char* data, std::size_t length, const Kinds& kept, const Kinds& focusRead,
+  // The next bytes the client wrote, up to the first byte of a request of a kind that waits
+  // before it goes on (its focus read, an action run), unless noteFocus() let it go: answers
+  // how many it took. Each whole request whose opcode is kept goes to found.
+  std::size_t take(const unsigned char* data, std::size_t length, const Kinds& kept, const Kinds& waits,
                    const Found& found) {
     const std::size_t all = length;
     while (length > 0) {
-      if (rest_ == 0 && setUp_ && head_.empty() && focusRead[data[0]] && !focusNoted_) return all - length;
+      if (rest_ == 0 && setUp_ && head_.empty() && waits[data[0]] && !focusNoted_) return all - length;
       if (rest_ == 0) {
         const std::size_t taken = takeHead(data, length, kept, found);
         data += taken;
@@ -101,7 +101,8 @@ class RequestReader {
     }
     return all;
   }
-  // Where the keyboard was before the request whose first byte take() stopped at.
+  // Where the keyboard was before the request whose first byte take() stopped at (none when
+  // it was not read), which now goes on.
   void noteFocus(std::optional<std::uint32_t> focus) {
     focusNoted_ = true;
     focus_ = focus;
@@ -308,6 +309,12 @@ std::optional<std::uint32_t> XTrafficCounter::focusNow() {
   return RequestReader::word(&answer[8], false);
 }
 
+void XTrafficCounter::beforeNext(std::uint8_t opcode, std::function<void()> action) {
+  const std::lock_guard<std::mutex> hold(keptLock_);
+  kinds_.actionBefore = opcode;
+  action_ = std::move(action);
+}
+
 std::vector<XTrafficCounter::Request> XTrafficCounter::requests() const {
   const std::lock_guard<std::mutex> hold(keptLock_);
   return requests_;
@@ -356,15 +363,28 @@ void XTrafficCounter::serve() {
           const std::lock_guard<std::mutex> hold(keptLock_);
           kinds = kinds_;
         }
-        // What comes before a request whose focus is read goes on first; the focus is read
-        // before the request itself goes on.
+        std::array<bool, 256> waits = kinds.focusRead;
+        if (kinds.actionBefore >= 0) waits[std::size_t(kinds.actionBefore)] = true;
+        // What comes before a request that waits goes on first; the action waiting for it is
+        // run, then its focus read, before the request itself goes on.
         const unsigned char* data = reinterpret_cast<const unsigned char*>(buffer.data());
         for (std::size_t passed = 0; alive && passed < std::size_t(got);) {
-          const std::size_t taken =
-              p.requests.take(data + passed, std::size_t(got) - passed, kinds.kept, kinds.focusRead, found);
+          const std::size_t taken = p.requests.take(data + passed, std::size_t(got) - passed, kinds.kept, waits, found);
           alive = writeAll(p.server, buffer.data() + passed, taken, true);
           passed += taken;
-          if (alive && passed < std::size_t(got)) p.requests.noteFocus(focusNow());
+          if (!alive || passed == std::size_t(got)) continue;
+          const std::uint8_t opcode = data[passed];
+          std::function<void()> action;
+          {
+            const std::lock_guard<std::mutex> hold(keptLock_);
+            if (kinds_.actionBefore == int(opcode)) {
+              kinds_.actionBefore = -1;
+              action = std::move(action_);
+              action_ = nullptr;
+            }
+          }
+          if (action) action();
+          p.requests.noteFocus(kinds.focusRead[opcode] ? focusNow() : std::nullopt);
         }
       }
       if (alive) {

@@ -16,6 +16,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -60,11 +61,17 @@ class XTrafficCounter {
   // The requests kept so far, in the order they were sent. A request is kept before the
   // server has it: once the server answered a question that followed it, it is here.
   std::vector<Request> requests() const;
+  // Once, when the next request of the major opcode that a client sends comes, runs the action
+  // on the counter's own thread before the request goes on (what the client sent before it
+  // has gone on already): what another client asks of the server in it reaches the server
+  // between the two, as a window manager's request may on a busy desktop.
+  void beforeNext(std::uint8_t opcode, std::function<void()> action);
 
  private:
   struct Kinds {
     std::array<bool, 256> kept{};
     std::array<bool, 256> focusRead{};
+    int actionBefore = -1;  // the opcode of the request the action waits for, -1 for none
   };
   bool claimDisplay();
   void serve();
@@ -82,6 +89,7 @@ class XTrafficCounter {
   std::atomic<std::uint64_t> clientBytes_{0};
   mutable std::mutex keptLock_;
   Kinds kinds_;
+  std::function<void()> action_;
   int focusConnection_ = -1;  // the serving thread's alone
   std::vector<Request> requests_;
   std::thread thread_;

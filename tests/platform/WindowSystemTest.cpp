@@ -1538,6 +1538,92 @@ TEST_F(WindowSystemTest, TheFocusReturnsToTheWindowThatHadItInAnOwner) {
   EXPECT_EQ(ws().focusToReturn(top), top) << "a window gone";
 }
 
+// The keyboard comes back to a window (the window manager focuses it again, or a box over it
+// closes) in the field that had it last there, after the window itself held it (the user
+// clicked its background) as it lost it: that field had it as the window lost it before; or
+// another field did, and the user went on to this one within the window; or the keyboard never
+// left the window from a field. A window that holds the keyboard itself as it loses it keeps
+// that field as its place to return, not itself: the field, not the window's background, has
+// the keyboard again.
+TEST_F(WindowSystemTest, AWindowThatHeldTheKeyboardItselfAsItLostItGivesItBackToItsLastField) {
+  enum Before { kThisFieldLeftTheWindow, kAnotherFieldLeftTheWindow, kNoFieldLeftTheWindow };
+  const std::pair<Before, const char*> befores[] = {
+      {kThisFieldLeftTheWindow, "the field had it as the window lost it before"},
+      {kAnotherFieldLeftTheWindow, "another field had it as the window lost it before"},
+      {kNoFieldLeftTheWindow, "no field had it as the window lost it"}};
+  const std::pair<bool, const char*> backs[] = {{false, "the window focused by the window manager"},
+                                                {true, "a box over the window closed"}};
+  for (const auto& before : befores) {
+    for (const auto& back : backs) {
+      SCOPED_TRACE(std::string(before.second) + ", " + back.second);
+      const WindowHandle window = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+      const WindowHandle other = makeChild(window, 10, 10, 30, 20);
+      const WindowHandle field = makeChild(window, 50, 10, 30, 20);
+      const WindowHandle box = makeTop(200, 0, 100, 100, kStyleClipChildren, back.first ? window : 0);
+      if (before.first == kNoFieldLeftTheWindow) {
+        ws().setFocus(other);
+      } else {
+        // The user went to another program from a field, and came back to the window.
+        ws().setFocus(before.first == kThisFieldLeftTheWindow ? field : other);
+        ws().setActiveWindow(0);
+        ws().followScreenFocus(window);
+      }
+      ws().setFocus(field);
+      ws().setFocus(window);
+      ASSERT_EQ(ws().activeWindow(), window);
+      ws().showWindow(box, kShowNormal);
+      ASSERT_EQ(ws().focus(), box);
+      if (back.first)
+        ws().showWindow(box, kShowHide);
+      else
+        ws().followScreenFocus(window);
+      EXPECT_EQ(ws().activeWindow(), window);
+      EXPECT_EQ(ws().focus(), field);
+      for (const WindowHandle top : {box, window}) ws().destroyWindow(top);
+    }
+  }
+}
+
+// The screen reports again the state a box minimized alone has already, with the user at the
+// owner the box disables: minimized again, once the program minimized the box itself (the
+// window manager says what the program did); shown again, once the box came back for the user
+// at its owner (the window manager maps the box the program showed again). Each report, made
+// twice, changes nothing: the box the program minimized stays so, with no window active and
+// nothing sent it; the box shown again gets no second restore (its size told again, its
+// contents repainted) and keeps the keyboard.
+TEST_F(WindowSystemTest, AStateTheScreenReportsAgainChangesNothing) {
+  const std::pair<bool, const char*> states[] = {{true, "minimized by the program, reported minimized"},
+                                                 {false, "come back for the user, reported shown"}};
+  for (const auto& state : states) {
+    SCOPED_TRACE(state.second);
+    const WindowHandle owner = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+    const WindowHandle box = makeTop(200, 0, 100, 100, kStyleClipChildren | kStyleVisible, owner);
+    const WindowHandle boxField = makeChild(box, 10, 10, 50, 20);
+    ws().setFocus(boxField);
+    ws().enableWindow(owner, false);
+    ws().followScreenFocus(owner);
+    ASSERT_EQ(ws().activeWindow(), box);
+    if (state.first) {
+      ws().showWindow(box, kShowMinimize);
+    } else {
+      ws().followScreenIconic(box, true);
+      ASSERT_FALSE(ws().isIconic(box)) << "the box did not come back for the user at its owner";
+    }
+    ws().dispatchPending();
+    const WindowHandle active = ws().activeWindow(), focus = ws().focus();
+    ASSERT_EQ(active, state.first ? WindowHandle(0) : box);
+    clearReceived();
+    for (int report = 0; report < 2; ++report) ws().followScreenIconic(box, state.first);
+    ws().dispatchPending();
+    EXPECT_EQ(ws().isIconic(box), state.first);
+    EXPECT_EQ(ws().activeWindow(), active);
+    EXPECT_EQ(ws().focus(), focus);
+    EXPECT_TRUE(received(0, box).empty()) << "the box was told of a change";
+    EXPECT_TRUE(received(0, boxField).empty()) << "the box's field was told of a change";
+    for (const WindowHandle top : {box, owner}) ws().destroyWindow(top);
+  }
+}
+
 TEST_F(WindowSystemTest, SubclassingReturnsThePreviousProcedure) {
   WindowHandle w = makeTop(0, 0, 10, 10, kPlainTop);
   static int seen = 0;

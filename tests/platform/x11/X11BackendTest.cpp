@@ -27,6 +27,7 @@
 #include "WindowManagerFixture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <clocale>
 #include <condition_variable>
@@ -4769,6 +4770,337 @@ TEST(X11BackendTest, ADestructionOrAFocusAnotherClientSendsChangesNothing) {
     // Drawn once the program has read the event.
     drawPattern(*ws.backingStore(windows[0]), Box{20, 20, 80, 60}, 2);
     EXPECT_EQ(unlikeItsStore(ws, windows[0], other), "") << "what was drawn after the event did not reach the screen";
+  }
+}
+
+// The rows below guard the keyboard's road on the server's side: the server's focus a box
+// hands on as it leaves, the pointer rule of a bare server, and the focus reports the
+// program's own raise makes older.
+
+// The major opcode of the request that gives a window the server's focus.
+constexpr std::uint8_t kSetInputFocus = 42;
+
+// The tests' desk with the program connected through a traffic counter: each focus it asks
+// of the server is kept as it passes, with or without a window manager, and the test may act
+// just before one reaches the server.
+struct CountedDesk : ManagedWindows {
+  using ManagedWindows::ManagedWindows;
+  testing::AssertionResult open() {
+    if (!server.ready()) return testing::AssertionFailure() << server.failure();
+    if (withWindowManager) {
+      manager.emplace(server.displayName(), frames);
+      if (!manager->failure().empty()) return testing::AssertionFailure() << manager->failure();
+    }
+    counter.emplace(server.displayName());
+    if (!counter->ready()) return testing::AssertionFailure() << counter->failure();
+    counter->keep({kSetInputFocus});
+    std::unique_ptr<X11Backend> backend = X11Backend::open(counter->displayName());
+    if (backend == nullptr) return testing::AssertionFailure() << "the back end did not open the display";
+    x11 = backend.get();
+    ws = std::make_unique<WindowSystem>(std::move(backend));
+    registerRecording(*ws, "Managed");
+    ws->registerClass({"Box", 0, boxProcedure});
+    ws->registerClass({"Field", 0, fieldProcedure});
+    return testing::AssertionSuccess();
+  }
+  // The program's connection ends before the counter it goes through.
+  ~CountedDesk() { ws.reset(); }
+  // A moment of the program's requests, and the server's focus it asked for the window since
+  // then, each with the time it carried (sent before a question the server answered since).
+  std::size_t now() const { return counter->requests().size(); }
+  std::vector<unsigned long> focusTimesAsked(Window window, std::size_t since) const {
+    const std::vector<XTrafficCounter::Request> requests = counter->requests();
+    std::vector<unsigned long> times;
+    for (std::size_t i = since; i < requests.size(); ++i)
+      if (requests[i].opcode == kSetInputFocus && requests[i].word(0) == window) times.push_back(requests[i].word(1));
+    return times;
+  }
+  // A field in the window, which takes the keyboard.
+  WindowHandle field(WindowHandle window) {
+    CreateWindowParams params;
+    params.className = "Field";
+    params.style = kStyleChild | kStyleVisible;
+    params.x = params.y = 10;
+    params.width = 50;
+    params.height = 20;
+    params.parent = window;
+    return ws->createWindow(params);
+  }
+  // Another client's connection, for the user's keys and clicks and another program's window.
+  Display* otherClient() {
+    if (other == nullptr) other = XOpenDisplay(server.displayName().c_str());
+    return other;
+  }
+
+  std::optional<XTrafficCounter> counter;
+};
+
+// A box holding the server's focus is answered (Return) and leaves. With no window manager
+// (the focus on the box put there by another client), X's default is the program's rule: it
+// asks no focus of the server for the box's owner, and the server's focus does not land on the
+// owner. Under a window manager it hands the focus to the owner itself, in the time of the
+// Return, unless the user clicked another program's window, where the pointer rests and whose
+// focus the window manager has yet to give: the program asks nothing, and leaves the owner
+// without the server's focus.
+TEST(X11BackendTest, ABoxLeavingWithTheServersFocusHandsItOnOnlyUnderAWindowManagerAndNotPastAClickElsewhere) {
+  struct Case {
+    const char* name;
+    bool windowManager;
+    bool clickedElsewhere;  // the user clicked another program's window before the Return
+    bool handedOn;
+  };
+  const Case cases[] = {
+      {"under a window manager", true, false, true},
+      {"with no window manager, the focus given the box by another client", false, false, false},
+      {"under a window manager, another program's window clicked, its focus not given yet", true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CountedDesk desk(c.windowManager);
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    Display* user = desk.otherClient();
+    ASSERT_NE(user, nullptr) << "no other client";
+    const Window elsewhere = XCreateSimpleWindow(user, DefaultRootWindow(user), 170, 130, 140, 100, 0, 0, 0);
+    XMapWindow(user, elsewhere);
+    XSync(user, False);
+    const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
+    const WindowHandle ownerField = desk.field(owner);
+    ws.setFocus(ownerField);
+    const WindowHandle box = desk.create(Box{40, 40, 100, 100}, owner);
+    ws.enableWindow(owner, false);
+    desk.settle();
+    const Window ownerWindow = desk.x11->xWindowOf(owner), boxWindow = desk.x11->xWindowOf(box);
+    ASSERT_NE(boxWindow, 0u);
+    if (c.windowManager) {
+      ASSERT_TRUE(desk.focus(box));
+    } else {
+      XSetInputFocus(user, boxWindow, RevertToParent, CurrentTime);
+      XSync(user, False);
+    }
+    // The pointer on the bare desktop, on no program's window.
+    const OtherClient client{user};
+    client.pointTo(Point{160, 110});
+    if (c.clickedElsewhere) client.clickAt(Point{240, 180});
+    readByProgram(desk);
+    ASSERT_EQ(client.focus(), boxWindow);
+    const std::size_t since = desk.now();
+    handedOut.clear();
+    typeOnServer(user, XK_Return);
+    ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgChar, [&] { return !ws.isVisible(box); })) << "Return was lost";
+    const auto returned = std::find_if(handedOut.begin(), handedOut.end(), [](const Message& m) {
+      return m.number == kMsgKeyDown && m.wParam == kKeyReturn;
+    });
+    ASSERT_NE(returned, handedOut.end());
+    presentAndSync(ws);
+    ws.dispatchPending();
+    presentAndSync(ws);
+    const std::vector<unsigned long> asked = desk.focusTimesAsked(ownerWindow, since);
+    EXPECT_EQ(asked, c.handedOn ? std::vector<unsigned long>{returned->time} : std::vector<unsigned long>{})
+        << "the server's focus asked for the owner, in these times";
+    if (c.handedOn)
+      EXPECT_EQ(client.focus(), ownerWindow);
+    else
+      EXPECT_NE(client.focus(), ownerWindow) << "the server's focus went to the owner";
+  }
+}
+
+// A box holding the server's focus is answered (Return), and the user clicks another
+// program's window at once: the window manager gives that window the focus in the click's time,
+// and its request reaches the server after the program found the focus still on the box, but
+// before the program's own hand-over of the focus to the box's owner, asked in the Return's
+// time. The server keeps the later one: the click's. The program's request was made, and the
+// keys typed next reach the other program.
+TEST(X11BackendTest, AClickOnAnotherProgramAfterTheBoxsAnswerWinsOverTheHandOverAsTheBoxLeaves) {
+  // The server's time of the click, set on the counter's thread (0: none yet).
+  std::atomic<unsigned long> clicked{0};
+  CountedDesk desk;
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  const Window elsewhere = desk.anotherProgramsWindow(Box{170, 130, 310, 230});
+  ASSERT_NE(elsewhere, 0u);
+  Display* user = desk.other;
+  XSelectInput(user, elsewhere, ButtonPressMask | KeyPressMask);
+  // A window of the other client's, off the screen, whose changes tell the server's time.
+  const Window clock = XCreateSimpleWindow(user, DefaultRootWindow(user), -10, -10, 1, 1, 0, 0, 0);
+  const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
+  const WindowHandle ownerField = desk.field(owner);
+  ws.setFocus(ownerField);
+  const WindowHandle box = desk.create(Box{40, 40, 100, 100}, owner);
+  ws.enableWindow(owner, false);
+  desk.settle();
+  ASSERT_TRUE(desk.focus(box));
+  const Window ownerWindow = desk.x11->xWindowOf(owner);
+  const OtherClient client{user};
+  client.pointTo(Point{160, 110});
+  readByProgram(desk);
+  const std::optional<unsigned long> answered = desk.type(XK_Return, kKeyReturn);
+  ASSERT_TRUE(answered) << "Return was lost";
+  ASSERT_FALSE(ws.isVisible(box));
+  // The click comes later than the Return by the server's clock.
+  ASSERT_TRUE(XDesktop::waitFor([&] { return serverTimeNow(user, clock) > *answered; }, kLimitMs));
+  Display* manager = desk.manager->display();
+  desk.counter->beforeNext(kSetInputFocus, [client, user, elsewhere, manager, &clicked] {
+    client.clickAt(Point{240, 180});
+    XEvent press;
+    if (!XCheckTypedWindowEvent(user, elsewhere, ButtonPress, &press)) return;
+    XSetInputFocus(manager, elsewhere, RevertToPointerRoot, press.xbutton.time);
+    XSync(manager, False);
+    clicked = press.xbutton.time;
+  });
+  const std::size_t since = desk.now();
+  presentAndSync(ws);
+  ws.dispatchPending();
+  presentAndSync(ws);
+  ASSERT_NE(clicked.load(), 0u) << "the click did not come before the program's request";
+  EXPECT_EQ(desk.focusTimesAsked(ownerWindow, since), std::vector<unsigned long>{*answered})
+      << "the hand-over was not asked in the Return's time";
+  EXPECT_EQ(client.focus(), elsewhere) << "the hand-over took the keyboard back from the program clicked";
+  EXPECT_TRUE(client.takes(elsewhere, XK_a)) << "a key typed next did not reach the program clicked";
+}
+
+// A box holding the server's focus is minimized by the program: its owner, made active in its
+// place, gets the server's focus from the box before the window manager takes the box off the
+// screen, once, as when the program hides the box.
+TEST(X11BackendTest, ABoxTheProgramMinimizesWithTheServersFocusHandsItToItsOwnerAsAHiddenOneDoes) {
+  const std::pair<int, const char*> ways[] = {{kShowHide, "hidden"}, {kShowMinimize, "minimized"}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.second);
+    ManagedWindows desk;
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
+    const WindowHandle box = desk.create(Box{40, 40, 100, 100}, owner);
+    ws.enableWindow(owner, false);
+    desk.settle();
+    ASSERT_TRUE(desk.focus(box));
+    const Window ownerWindow = desk.x11->xWindowOf(owner), boxWindow = desk.x11->xWindowOf(box);
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const std::size_t since = desk.manager->now();
+    ws.enableWindow(owner, true);
+    ws.showWindow(box, way.first);
+    ASSERT_EQ(ws.activeWindow(), owner);
+    desk.settle();
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    EXPECT_EQ(ws.isIconic(box), way.first == kShowMinimize);
+    EXPECT_FALSE(viewable(desk.manager->display(), boxWindow)) << "the box stayed on the screen";
+    EXPECT_EQ(desk.manager->focusesAsked(ownerWindow, since), 1) << "the times the owner was given the server's focus";
+    EXPECT_EQ(OtherClient{desk.manager->display()}.focus(), ownerWindow);
+  }
+}
+
+// A box shown again after a minimize (the window manager's, as a task bar asks it) comes back
+// for the user at the window it disables, mapped with the user's time as any window shown
+// again, so that the window manager may give it the keyboard: the progress window of a
+// calculation (owned by none, disabling every other window), which is first mapped "not to be
+// focused" and asked for once framed, as a box of the main window.
+TEST(X11BackendTest, AProgressWindowComingBackFromAMinimizeIsMappedToTakeTheKeyboardAsAnyWindow) {
+  const std::pair<bool, const char*> boxes[] = {{false, "the progress window, owned by none"},
+                                                {true, "a box of the main window"}};
+  for (const auto& b : boxes) {
+    SCOPED_TRACE(b.second);
+    ManagedWindows desk;
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    const WindowHandle main = desk.create(Box{10, 10, 210, 170});
+    desk.settle();
+    ASSERT_TRUE(desk.focus(main));
+    const std::optional<unsigned long> key = desk.type(XK_g, 'G');
+    ASSERT_TRUE(key) << "the key typed was lost";
+    const WindowHandle box = desk.create(Box{60, 40, 200, 120}, b.first ? main : 0);
+    ws.enableWindow(main, false);
+    desk.settle();
+    const Window mainWindow = desk.x11->xWindowOf(main), boxWindow = desk.x11->xWindowOf(box);
+    ASSERT_NE(boxWindow, 0u);
+    ASSERT_TRUE(desk.focus(box));
+    desk.manager->askIconify(boxWindow);
+    desk.settle();
+    ASSERT_TRUE(ws.isIconic(box)) << "the program did not follow the window manager's minimize";
+    desk.manager->focus(mainWindow);
+    desk.settle();
+    desk.settle();
+    EXPECT_FALSE(ws.isIconic(box)) << "the box stayed minimized";
+    EXPECT_EQ(ws.activeWindow(), box);
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const std::optional<WindowManagerFixture::Properties> atMap = desk.manager->propertiesAtMap(boxWindow, 1);
+    ASSERT_TRUE(atMap) << "the box was not mapped again";
+    const auto userTime = atMap->find(XInternAtom(desk.manager->display(), "_NET_WM_USER_TIME", False));
+    ASSERT_NE(userTime, atMap->end()) << "the box was mapped again without a user time";
+    EXPECT_EQ(userTime->second, std::vector<long>{long(*key)}) << "the box came back not to be focused";
+  }
+}
+
+// Under a window manager, whether it frames the windows or holds the maps and frames none, the
+// keyboard is its to give: the pointer leaving the program's window it focused, for the bare
+// desktop or another program's window, with no click, leaves the server's focus there (the
+// pointer's rule is a bare server's), and a letter typed then reaches the program.
+TEST(X11BackendTest, UnderAWindowManagerThePointerLeavingTheProgramTakesNoFocusWithIt) {
+  const std::pair<bool, const char*> managers[] = {{true, "a window manager that frames"},
+                                                   {false, "a window manager that frames nothing"}};
+  const std::pair<Point, const char*> destinations[] = {{Point{160, 200}, "the bare desktop"},
+                                                        {Point{240, 60}, "another program's window"}};
+  for (const auto& m : managers) {
+    for (const auto& to : destinations) {
+      SCOPED_TRACE(std::string(m.second) + ", the pointer onto " + to.second);
+      ManagedWindows desk(true, m.first);
+      ASSERT_TRUE(desk.open());
+      WindowSystem& ws = *desk.ws;
+      const Window other = desk.anotherProgramsWindow(Box{170, 10, 310, 120});
+      ASSERT_NE(other, 0u);
+      const WindowHandle main = desk.create(Box{10, 10, 150, 120});
+      desk.settle();
+      ASSERT_TRUE(desk.focus(main));
+      const Window mainWindow = desk.x11->xWindowOf(main);
+      const OtherClient client{desk.other};
+      client.pointTo(ws.clientToScreen(main, {20, 20}));
+      readByProgram(desk);
+      client.pointTo(to.first);
+      readByProgram(desk);
+      EXPECT_EQ(client.focus(), mainWindow) << "the focus went with the pointer";
+      const std::optional<unsigned long> typed = desk.type(XK_a, 'A');
+      EXPECT_TRUE(typed) << "the letter typed did not reach the program";
+      if (typed) {
+        EXPECT_EQ(keyDownWindow('A'), main);
+      }
+    }
+  }
+}
+
+// With no window manager, the program stacks its windows itself: a raise of its active window
+// is a change of its own, and a focus report another client's focus made before it is older:
+// it does not make the window it names active in place of the one raised. With nothing raised,
+// that report is followed.
+TEST(X11BackendTest, OnABareServerAFocusReportMadeBeforeTheProgramsRaiseDoesNotUndoIt) {
+  const std::pair<bool, const char*> cases[] = {{true, "the active window raised"}, {false, "nothing raised"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second);
+    ManagedWindows desk(false);
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    desk.other = XOpenDisplay(desk.server.displayName().c_str());
+    ASSERT_NE(desk.other, nullptr) << "no other client";
+    const OtherClient client{desk.other};
+    const WindowHandle a = desk.create(Box{10, 10, 110, 90});
+    const WindowHandle d = desk.create(Box{10, 120, 110, 200});
+    const WindowHandle b = desk.create(Box{150, 10, 250, 90});
+    desk.settle();
+    client.focusOn(desk.x11->xWindowOf(b));
+    ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgChar, [&] { return ws.activeWindow() == b; }))
+        << "the program did not follow the server's focus";
+    // Above the active window, not active, as a window the program brought up under
+    // another program's would be: raising the active window is then the only change of the
+    // stacking.
+    ws.setWindowPos(a, kPlaceTop, 0, 0, 0, 0, kPosNoMove | kPosNoSize | kPosNoActivate);
+    presentAndSync(ws);
+    client.focusOn(desk.x11->xWindowOf(d));
+    if (c.first) ws.setWindowPos(b, kPlaceTop, 0, 0, 0, 0, kPosNoMove | kPosNoSize);
+    presentAndSync(ws);
+    ws.dispatchPending();
+    EXPECT_EQ(ws.activeWindow(), c.first ? b : d);
+    if (c.first) {
+      ASSERT_FALSE(ws.topLevelWindows().empty());
+      EXPECT_EQ(ws.topLevelWindows().front(), b);
+    }
   }
 }
 

@@ -285,6 +285,59 @@ TEST_F(ZamViewModalTest, TheKeyboardHeldByTheWindowItselfGoesBackToItsLastFieldU
   }
 }
 
+// The keyboard went from a field to another within the window (from G to F), then to the
+// window itself (a click on its background), and a box over the window opened there: as the
+// box closes, F, where the user typed last, has the keyboard again, not G, which had it as
+// the user last left the window for another program, nor the window's background, whether
+// a field left the window before or none did, and whether the box was shown by its loop or
+// shown first.
+TEST_F(ZamViewModalTest, TheKeyboardGoesBackToTheFieldTheUserLeftForTheWindowsBackground) {
+  for (const bool leftBefore : {true, false}) {
+    for (const bool shownFirst : {false, true}) {
+      SCOPED_TRACE(std::string(leftBefore ? "the user left the window from G before" : "no field left the window") +
+                   (shownFirst ? ", the box shown first" : ", the box shown by its loop"));
+      ZamView* main = makeTop("main", 0, 0, ZamViewPopup, 0);
+      ZamView* g = new ZamView(main, ZamRect{10, 10, 20, 20}, true);
+      ZamView* f = new ZamView(main, ZamRect{40, 10, 20, 20}, true);
+      ZamView::showPendingViews();
+      ZamDispatchPending();
+      ws().setFocus(g->getSystemView());
+      if (leftBefore) {
+        ws().setActiveWindow(0);
+        ws().setActiveWindow(main->getSystemView());
+        ASSERT_EQ(ws().focus(), g->getSystemView());
+      }
+      ws().setFocus(f->getSystemView());
+      click(80, 60);
+      ZamDispatchPending();
+      ASSERT_EQ(ws().focus(), main->getSystemView());
+      ZamView* dialog = makeTop("dialog", 300, 0, ZamViewPopup, main->getSystemView());
+      dialog->setVisibleFlag(shownFirst);
+      dialog->addInputCallback(
+          [](ZamView* view, ZamEvent* event, void*) {
+            if (event->type == ZamButtonDown) view->hide();
+          },
+          nullptr);
+      ZamView::showPendingViews();
+      ZamDispatchPending();
+      bool answered = false;
+      backend().setWaitHandler([&](plat::WindowSystem&) {
+        if (answered) return false;
+        answered = true;
+        click(350, 40);
+        return true;
+      });
+      EXPECT_TRUE(dialog->showModal(false));
+      backend().setWaitHandler(nullptr);
+      EXPECT_EQ(ws().activeWindow(), main->getSystemView());
+      EXPECT_EQ(ws().focus(), f->getSystemView())
+          << "G is " << g->getSystemView() << ", the window " << main->getSystemView();
+      delete dialog;
+      delete main;
+    }
+  }
+}
+
 // A modal loop that ends while its view is still shown (the program told to quit) gives no
 // activation back: the view stays the active window, with the keyboard, until it is hidden;
 // then its owner takes them, whether the view was shown first or by its loop.
