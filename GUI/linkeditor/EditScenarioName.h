@@ -6,6 +6,7 @@
 #include "GUI/common/WizardStepPanel.h"
 #include "GUI/generated/GEditScenarioName.h"
 #include "GUI/linkeditor/GroundChoices.h"
+#include "GUI/linkeditor/ShownGround.h"
 
 #include <vector>
 

@@ -12,6 +12,7 @@
 #include "GUI/common/WizardStepPanel.h"
 #include "GUI/generated/GEditStationER.h"
 #include "GUI/linkeditor/GroundChoices.h"
+#include "GUI/linkeditor/ShownGround.h"
 #include "model/StationListNode.h"
 
 #include <array>

@@ -5,6 +5,7 @@
 #include "GUI/common/FieldCheck.h"
 #include "GUI/common/StepFields.h"
 #include "GUI/linkeditor/GroundChoices.h"
+#include "GUI/linkeditor/ShownGround.h"
 #include "model/Geodesy.h"
 #include "model/GroundType.h"
 #include "model/Link.h"

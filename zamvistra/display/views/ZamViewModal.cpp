@@ -137,19 +137,16 @@ plat::WindowHandle windowToReturnTo(plat::WindowSystem& ws, plat::WindowHandle r
 
 // The window system gives the keyboard with the activation, to where the window last had
 // it; a keyboard held by the window itself rather than by one of its fields goes back to
-// that field too, as the box's close is the user's return to it: the field the window
-// active before the view had the keyboard in last while the window itself held it as the
-// loop began (fieldBefore; once the view took the keyboard from the window itself, the
-// window system knows the window as its last place).
-void giveKeyboardBack(plat::WindowSystem& ws, plat::WindowHandle remembered, plat::WindowHandle fieldBefore,
-                      plat::WindowHandle own, const std::vector<plat::WindowHandle>& shownBefore) {
+// the field it was in last too, as the box's close is the user's return to it (the window
+// system keeps that field as the window's place to return, whichever way the keyboard
+// left it).
+void giveKeyboardBack(plat::WindowSystem& ws, plat::WindowHandle remembered, plat::WindowHandle own,
+                      const std::vector<plat::WindowHandle>& shownBefore) {
   const plat::WindowHandle window = windowToReturnTo(ws, remembered, own, shownBefore);
   if (window == 0) return;
   ws.setActiveWindow(window);
   if (ws.activeWindow() != window || ws.focus() != window) return;
-  const bool fieldTakes = window == remembered && fieldBefore != window && ws.isDescendant(window, fieldBefore) &&
-                          ws.isVisible(fieldBefore) && ws.isEnabled(fieldBefore);
-  ws.setFocus(fieldTakes ? fieldBefore : ws.focusToReturn(window));
+  ws.setFocus(ws.focusToReturn(window));
 }
 
 }  // namespace
@@ -175,7 +172,6 @@ bool ZamView::showModal(bool systemModal) {
   if (!window_ || modal_ != 0) return false;
   plat::WindowSystem& ws = plat::windowSystem();
   plat::WindowHandle remembered = ws.activeWindow();
-  const plat::WindowHandle fieldBefore = ws.focus() == remembered ? ws.focusToReturn(remembered) : 0;
   const std::vector<plat::WindowHandle> shownBefore = shownWindows(ws);
   visible_ = true;
   show();
@@ -227,7 +223,7 @@ bool ZamView::showModal(bool systemModal) {
   // not find the program with no active window while the window manager has yet to say
   // where its focus went (under load it may say so long after them, or never in time).
   others.enableAgain();
-  giveKeyboardBack(ws, remembered, fieldBefore, own, shownBefore);
+  giveKeyboardBack(ws, remembered, own, shownBefore);
   if (result == kDestroyed) return false;
   display_->removeModalView(this);
   modal_ = 0;
