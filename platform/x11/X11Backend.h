@@ -119,7 +119,13 @@ class X11Backend : public WindowBackend {
   void tellGroup(unsigned long xWindow);
   // The window manager's check window (EWMH's _NET_SUPPORTING_WM_CHECK), 0 for none.
   unsigned long windowManagerCheck() const;
+  // The window manager asked to activate the window the program made active
+  // (askForActive), and again a box it declined as the user went back to a window the box
+  // disables (askBoxAgain); each request sent as an application's, in the time given.
   void askActivation(WindowSystem& system);
+  void askForActive(WindowSystem& system);
+  void askBoxAgain(WindowSystem& system);
+  void sendActivation(unsigned long xWindow, unsigned long time, unsigned long current);
   // With no window manager, X's default focus put back for the user's gestures: a click in
   // one of the program's windows, the pointer leaving them; and as a window manager goes.
   void keysBackOnClick(const ::_XEvent& press);

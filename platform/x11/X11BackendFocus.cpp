@@ -24,7 +24,11 @@
 //   change), and never once the keyboard is in another program's window (there the user
 //   went, and there it stays), nor for a window a box disables, nor for the window the
 //   program had active as it read a focus report it has yet to follow (the user went to
-//   the window reported).
+//   the window reported). A box brought forward for a click the window manager took for
+//   itself is asked in a time older than the window manager's own focus of the window
+//   clicked, which it declines: it is asked again in the server's time of the window
+//   manager's change of its active window while the keyboard stays in a window the box
+//   disables (askBoxAgain, X11WindowRules::asksBoxAgain).
 // - With no window manager, the program is one program among others under X's default
 //   focus, where the keys go to the window under the pointer: it gives none of its windows
 //   the server's focus (at its start, as it shows, raises or closes one, as a calculation
@@ -144,9 +148,16 @@ void X11Backend::postFocusReport(WindowSystem& system, WindowHandle window) {
 // the window manager, as an application's request in the time of the user's last
 // input: the manager then gives it the keyboard and shows it active, as the
 // program does. Each change is asked once, so a manager that refuses is not
-// asked again and again. Once the user went to another program (a click on its window
+// asked again and again; but a box brought forward as the user went back to a window it
+// disables may be asked once more in a time the window manager's clock takes
+// (askBoxAgain). Once the user went to another program (a click on its window
 // as a box of this one was closing), the keyboard stays there: nothing is asked.
 void X11Backend::askActivation(WindowSystem& system) {
+  askForActive(system);
+  askBoxAgain(system);
+}
+
+void X11Backend::askForActive(WindowSystem& system) {
   const WindowHandle active = system.activeWindow();
   auto found = state_->windows.find(active);
   const bool framed =
@@ -159,8 +170,9 @@ void X11Backend::askActivation(WindowSystem& system) {
   // window it disables) is asked for again.
   const std::uint64_t forwards = system.boxesBroughtForward();
   if (active == 0 || !system.isEnabled(active)) state_->forwardsAsked = forwards;
+  const bool broughtForward = forwards != state_->forwardsAsked;
   if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, state_->activeAtReport, framed,
-                                      system.isEnabled(active), forwards != state_->forwardsAsked))
+                                      system.isEnabled(active), broughtForward))
     return;
   state_->forwardsAsked = forwards;
   if (!windowManagerRuns()) {
@@ -173,16 +185,61 @@ void X11Backend::askActivation(WindowSystem& system) {
   }
   // A window the user iconified meanwhile stays so: the request would undo it.
   if (iconifyAsked(active)) return;
-  auto current = state_->windows.find(state_->activeOnScreen);
+  const auto current = state_->windows.find(state_->activeOnScreen);
   state_->activeOnScreen = active;
+  state_->boxAsked = broughtForward ? active : 0;
+  state_->boxAskedIn = state_->userTime;
+  state_->boxAskedAgain = 0;
+  sendActivation(found->second.xWindow, state_->userTime,
+                 current != state_->windows.end() ? current->second.xWindow : 0);
+}
+
+// The box asked for as the user went back to a window it disables, asked again in the time
+// of the window manager's own change of its active window when the first request was older
+// than it and the server still has the keyboard in a window the box disables
+// (X11WindowRules::asksBoxAgain): the window manager took the user's click on that window
+// for itself, and the program never saw it. Once the keyboard is in the box, or in another
+// program's window (the user went there), nothing more is asked for the box until it comes
+// forward again, and it is asked again twice at most for one going back.
+void X11Backend::askBoxAgain(WindowSystem& system) {
+  const WindowHandle box = state_->boxAsked;
+  if (box == 0) return;
+  const auto found = state_->windows.find(box);
+  if (system.activeWindow() != box || state_->activeOnScreen != box || found == state_->windows.end() ||
+      !found->second.mapped || !system.isVisible(box) || system.isIconic(box) || !system.isEnabled(box)) {
+    state_->boxAsked = 0;
+    return;
+  }
+  if (state_->activeChangedAt == CurrentTime || !X11WindowRules::isLater(state_->activeChangedAt, state_->boxAskedIn))
+    return;
+  const unsigned long focus = serverFocus();
+  const WindowHandle focused = state_->handleOf(Window(focus));
+  const bool onDisabled = focused != 0 && focused != box && system.isWindow(focused) && !system.isEnabled(focused);
+  if (!X11WindowRules::asksBoxAgain(state_->boxAskedIn, state_->activeChangedAt, onDisabled)) {
+    // The keyboard reached the box, or went to another program: nothing more to ask.
+    if (focused == box || !keyboardInProgram()) state_->boxAsked = 0;
+    return;
+  }
+  // A window manager that answered each request with a change of its own is not asked for
+  // ever.
+  constexpr int kAskedAgainAtMost = 2;
+  if (state_->boxAskedAgain >= kAskedAgainAtMost || !windowManagerRuns() || iconifyAsked(box)) return;
+  ++state_->boxAskedAgain;
+  state_->boxAskedIn = state_->activeChangedAt;
+  sendActivation(found->second.xWindow, state_->activeChangedAt, focus);
+}
+
+// The request (_NET_ACTIVE_WINDOW from an application) that the window manager make the
+// window active, in the time given, the program's window it has active named.
+void X11Backend::sendActivation(unsigned long xWindow, unsigned long time, unsigned long current) {
   XEvent message{};
   message.xclient.type = ClientMessage;
-  message.xclient.window = found->second.xWindow;
+  message.xclient.window = Window(xWindow);
   message.xclient.message_type = state_->activeWindow;
   message.xclient.format = 32;
   message.xclient.data.l[0] = 1;  // from an application
-  message.xclient.data.l[1] = long(state_->userTime);
-  message.xclient.data.l[2] = current != state_->windows.end() ? long(current->second.xWindow) : 0;
+  message.xclient.data.l[1] = long(time);
+  message.xclient.data.l[2] = long(current);
   // A focus the window manager reported before it heard of this activation is older than
   // it, as a report made before a raise is: asked as the program activates (while it may
   // still read reports the server made before), it must not be undone by them.
