@@ -156,11 +156,12 @@ class X11Backend : public WindowBackend {
   // program made active in its place before it goes, so that no key typed meanwhile falls
   // outside the program.
   void keepFocusAsWindowLeaves(WindowSystem& system);
-  // Whether the pointer rests on a window of another program (not on the bare desktop).
-  bool pointerOnAnotherProgram() const;
+  // Whether the user presses a button on a window of another program (not on the bare
+  // desktop).
+  bool pressOnAnotherProgram() const;
   // The child of the root under the pointer (None: the bare desktop); none when the
-  // pointer is on another screen.
-  std::optional<unsigned long> childUnderPointer() const;
+  // pointer is on another screen. The buttons held, as the server's state mask, where asked.
+  std::optional<unsigned long> childUnderPointer(unsigned* buttons = nullptr) const;
   // Another program took the window off the screen: when it had the server's focus, the
   // focus is handed over as from a window the program hid. A window made again on the
   // screen has lost nothing.

@@ -356,10 +356,13 @@ void X11Backend::handFocusOver(WindowSystem& system) {
 // Return, the letters for its owner's field typed right after) hands it on itself, before it
 // is unmapped, to the window the program made active in its place, in the time of the user's
 // last input: a focus the user gave another program since then (a later time) stands. Nor is
-// it handed on while the pointer rests on another program's window: the user went there, by
-// a click the window manager may still hold, and the keys typed meanwhile go there. The
-// window manager's own focus of that window follows and changes nothing. With no window
-// manager, the program gives none of its windows the server's focus.
+// it handed on while the user presses a button on another program's window: the user went
+// there, by a click the window manager still holds (its grab keeps the press until it has
+// focused the window clicked), and the keys typed meanwhile go there. The pointer merely
+// resting on another program's window is no going there where a click gives the keyboard:
+// the keys typed then are the program's. The window manager's own focus of that window
+// follows and changes nothing. With no window manager, the program gives none of its
+// windows the server's focus.
 void X11Backend::keepFocusAsWindowLeaves(WindowSystem& system) {
   const WindowHandle active = system.activeWindow();
   const auto coming = state_->windows.find(active);
@@ -374,24 +377,30 @@ void X11Backend::keepFocusAsWindowLeaves(WindowSystem& system) {
   const unsigned long focus = serverFocus();
   const auto focused = std::find_if(state_->windows.begin(), state_->windows.end(),
                                     [focus](const auto& entry) { return entry.second.xWindow == focus; });
-  if (focused == state_->windows.end() || !leaving(*focused) || pointerOnAnotherProgram() || !windowManagerRuns())
-    return;
+  if (focused == state_->windows.end() || !leaving(*focused) || pressOnAnotherProgram() || !windowManagerRuns()) return;
   markOlderFocusReports();
   XSetInputFocus(state_->display, coming->second.xWindow, RevertToPointerRoot, state_->userTime);
   state_->activeOnScreen = active;
 }
 
-// A child of the root under the pointer that frames none of the program's windows.
-bool X11Backend::pointerOnAnotherProgram() const {
-  const std::optional<unsigned long> child = childUnderPointer();
-  return !child || (*child != None && state_->handleOfFrame(Window(*child)) == 0);
+// A button held with the pointer on a child of the root that frames none of the program's
+// windows (or on another screen). A window manager that gives the keyboard by a click holds
+// the pointer from the press it grabbed until it has focused the window clicked: the server
+// shows the button held until then.
+bool X11Backend::pressOnAnotherProgram() const {
+  unsigned held = 0;
+  const std::optional<unsigned long> child = childUnderPointer(&held);
+  const bool onAnother = !child || (*child != None && state_->handleOfFrame(Window(*child)) == 0);
+  return onAnother && (held & (Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask)) != 0;
 }
 
-std::optional<unsigned long> X11Backend::childUnderPointer() const {
+std::optional<unsigned long> X11Backend::childUnderPointer(unsigned* buttons) const {
   Window root = None, child = None;
   int rootX = 0, rootY = 0, x = 0, y = 0;
   unsigned held = 0;
-  if (!XQueryPointer(state_->display, state_->root, &root, &child, &rootX, &rootY, &x, &y, &held)) return std::nullopt;
+  const bool here = XQueryPointer(state_->display, state_->root, &root, &child, &rootX, &rootY, &x, &y, &held);
+  if (buttons != nullptr) *buttons = held;
+  if (!here) return std::nullopt;
   return child;
 }
 

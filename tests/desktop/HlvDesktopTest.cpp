@@ -2383,6 +2383,99 @@ TEST_F(HlvDesktopTest, CtrlHShowsTheResultsWindowTheWindowManagerMinimized) {
   ctrlHShowsTheResultsWindowTheWindowManagerMinimized();
 }
 
+// The Open box closed by Escape, the pointer moved at once onto another program's window, no
+// click there, and letters typed at once: on a desktop where a click gives the keyboard, the
+// pointer resting on another program's window takes nothing, and every letter reaches a window
+// of hlv (the Open box still up, or the main window the keyboard goes back to), none the other
+// program, also in the moment the window manager has yet to give the keyboard back. In the
+// last rounds the window manager is held through that moment, as on a busy machine, and the
+// letters come once hlv has taken the box off the screen.
+void HlvDesktopTest::lettersTypedAsABoxClosedByEscapeLeavesThePointerOnAnotherProgram(int rounds) {
+  std::optional<XDesktop::Shown> main = startHlv();
+  ASSERT_TRUE(main);
+  ASSERT_GT(main->client.left, 100) << "the main window leaves no room on its left";
+  OtherProgram other(desktop().displayName(), overTheLeftOf(main->client));
+  ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
+  const std::optional<XDesktop::Shown> otherShown = waitForFramed(OtherProgram::kTitle);
+  ASSERT_TRUE(otherShown) << "the window manager did not frame the other program's window; shown:" << shownTitles();
+  const plat::Point onto = at(*otherShown, {40, 100});
+  ASSERT_LT(onto.x, main->client.left - 20) << "the place pointed at in the other program's window is under hlv's";
+  const std::optional<plat::Point> onMain = uncovered(*main, *otherShown);
+  ASSERT_TRUE(onMain) << "the other program's window covers the main window";
+  ASSERT_TRUE(desktop().click(onMain->x, onMain->y)) << "the server held back the click on the main window";
+  main = waitForWindow("Halvane");
+  ASSERT_TRUE(main) << "the main window does not have the keyboard; shown:" << shownTitles();
+  // The letters the server gives hlv's windows, read on a connection of the test's own.
+  const std::unique_ptr<Display, int (*)(Display*)> watcher(XOpenDisplay(desktop().displayName().c_str()),
+                                                            XCloseDisplay);
+  ASSERT_NE(watcher, nullptr);
+  const auto watch = [&](unsigned long window) {
+    XSelectInput(watcher.get(), window, KeyPressMask);
+    XSync(watcher.get(), False);
+  };
+  const auto lettersReachingHlv = [&] {
+    XSync(watcher.get(), False);
+    std::string letters;
+    while (XPending(watcher.get()) > 0) {
+      XEvent event;
+      XNextEvent(watcher.get(), &event);
+      char text[8];
+      KeySym symbol = 0;
+      const int length = event.type == KeyPress ? XLookupString(&event.xkey, text, sizeof text, &symbol, nullptr) : 0;
+      for (int i = 0; i < length; ++i)
+        if (text[i] >= 'a' && text[i] <= 'z') letters += text[i];
+    }
+    return letters;
+  };
+  watch(main->window);
+  const char* const openBox = "Ouvrir un fichier de liaison";
+  const std::string letters = "abc";
+  for (int round = 1; round <= rounds; ++round) {
+    const bool held = round > rounds - 2;
+    SCOPED_TRACE("round " + std::to_string(round) + (held ? ", the window manager held" : ""));
+    desktop().key(XK_o, {XK_Control_L});
+    const std::optional<XDesktop::Shown> box = waitForWindow(openBox);
+    ASSERT_TRUE(box) << "Ctrl+O showed no Open box with the keyboard; shown:" << shownTitles() << "\n" << output();
+    watch(box->window);
+    ASSERT_TRUE(desktop().movePointer((box->client.left + box->client.right) / 2, box->client.top + 4));
+    (void)lettersReachingHlv();
+    const std::size_t typedBefore = other.typed().size();
+    if (held) {
+      ASSERT_TRUE(desktop().holdWindowManager()) << "the window manager was not seen stopped";
+      EXPECT_TRUE(desktop().atOnce([&] {
+        desktop().key(XK_Escape);
+        EXPECT_TRUE(desktop().movePointer(onto.x, onto.y));
+      })) << "the server held back the key or the pointer";
+      const bool gone = waitUntilGone(openBox);
+      desktop().type(letters);
+      desktop().releaseWindowManager();
+      ASSERT_TRUE(gone) << "Escape left the Open box up";
+    } else {
+      EXPECT_TRUE(desktop().atOnce([&] {
+        desktop().key(XK_Escape);
+        EXPECT_TRUE(desktop().movePointer(onto.x, onto.y));
+        desktop().type(letters);
+      })) << "the server held back the keys or the pointer";
+      ASSERT_TRUE(waitUntilGone(openBox)) << "Escape left the Open box up";
+    }
+    ASSERT_TRUE(waitForWindow("Halvane")) << "the main window did not get the keyboard back; shown:" << shownTitles();
+    const std::string reached = lettersReachingHlv();
+    const std::string toOther = other.typed().substr(typedBefore);
+    if (reached != letters || !toOther.empty()) shot("escape-pointer-elsewhere-" + std::to_string(round));
+    EXPECT_EQ(reached, letters) << "the letters that reached hlv's windows";
+    EXPECT_EQ(toOther, "") << "the other program, under the pointer, got letters";
+  }
+  quitCleanly();
+}
+
+TEST_F(HlvDesktopTest, LettersTypedAsABoxClosedByEscapeLeavesThePointerOnAnotherProgramReachTheProgram) {
+  lettersTypedAsABoxClosedByEscapeLeavesThePointerOnAnotherProgram(6);
+}
+
+TEST_F(HlvUnderMetacityTest, LettersTypedAsABoxClosedByEscapeLeavesThePointerOnAnotherProgramReachTheProgram) {
+  lettersTypedAsABoxClosedByEscapeLeavesThePointerOnAnotherProgram(6);
+}
+
 TEST_F(HlvUnderMetacityTest, AClickOnTheMainWindowDuringACalculationBringsTheProgressWindowInFront) {
   clickOnTheMainWindowDuringACalculation(3);
 }

@@ -3408,6 +3408,62 @@ TEST(X11BackendTest, ABoxThatGoesWithTheKeyboardHandsItToItsOwnerUnlessTheUserWe
   }
 }
 
+// A box that holds the server's focus, closed with the pointer on another program's window:
+// resting there, the pointer takes nothing where a click gives the keyboard, and the box hands
+// the focus to its owner as it goes (a key typed before the window manager gives the keyboard
+// back reaches the owner, not the window under the pointer); while the user presses a button
+// there, which the window manager's grab holds until it has focused that window, nothing is
+// handed over: the user went there.
+TEST(X11BackendTest, ABoxThatGoesHandsItsFocusOverWithThePointerRestingOnAnotherProgramButNotDuringAPressThere) {
+  for (const bool pressed : {false, true}) {
+    SCOPED_TRACE(pressed ? "a press on the other program's window held" : "the pointer resting there");
+    ManagedWindows desk;
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
+    const WindowHandle box = desk.create(Box{40, 40, 100, 100}, owner);
+    ws.enableWindow(owner, false);
+    desk.settle();
+    ASSERT_TRUE(desk.focus(box));
+    const Window elsewhere = desk.anotherProgramsWindow(Box{200, 150, 300, 230});
+    ASSERT_NE(elsewhere, 0u);
+    Display* manager = desk.manager->display();
+    XSelectInput(desk.other, elsewhere, KeyPressMask);
+    XSync(desk.other, False);
+    // The window manager grabs a press on the window it has not focused, the pointer held
+    // until it lets it go on.
+    XGrabButton(manager, AnyButton, AnyModifier, elsewhere, False, ButtonPressMask, GrabModeSync, GrabModeAsync, None,
+                None);
+    XSync(manager, False);
+    const OtherClient user{desk.other};
+    user.pointTo(Point{250, 190});
+    if (pressed) {
+      XTestFakeButtonEvent(desk.other, Button1, True, CurrentTime);
+      XTestFakeButtonEvent(desk.other, Button1, False, CurrentTime);
+      XSync(desk.other, False);
+    }
+    ASSERT_TRUE(desk.type(XK_Escape, kKeyEscape)) << "Escape was lost";
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const std::size_t before = desk.manager->now();
+    const Window ownerWindow = desk.x11->xWindowOf(owner);
+    ws.enableWindow(owner, true);
+    ws.destroyWindow(box);
+    ASSERT_EQ(ws.activeWindow(), owner);
+    presentAndSync(ws);
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    EXPECT_EQ(desk.manager->focusesAsked(ownerWindow, before), pressed ? 0 : 1)
+        << "the times the owner was given the server's focus";
+    EXPECT_EQ(desk.manager->activationsAsked(ownerWindow, before), 0) << "the owner's activation was asked";
+    if (!pressed) {
+      // Before the window manager gives the keyboard back, a key goes to the owner.
+      EXPECT_FALSE(user.takes(elsewhere, XK_f)) << "the key typed reached the window under the pointer";
+      EXPECT_EQ(user.focus(), ownerWindow);
+    }
+    XAllowEvents(manager, ReplayPointer, CurrentTime);
+    XSync(manager, False);
+  }
+}
+
 // The user goes from the program's active window to its other window, which the window
 // manager focuses: from another program's window, where the user went first while the
 // program made a pass, or straight (Alt+Tab). The program, which reads the window
