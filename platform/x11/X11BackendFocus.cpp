@@ -17,7 +17,16 @@
 //   for the owner of a focused box that goes (X11WindowRules::focusGoesBack). But the box
 //   that holds the server's focus hands it to that owner itself as it leaves, in the user's
 //   time (keepFocusAsWindowLeaves): the window manager's default until it reads the box
-//   went sends keys typed in that moment to whatever is under the pointer.
+//   went sends keys typed in that moment to whatever is under the pointer. A box shown in
+//   the pass that takes another off the screen (the page's orientation asked as the print
+//   box closes on Return, the link editor as a question closes) is asked for just after its
+//   map all the same: the window manager reads the unmap before the map, gives the keyboard
+//   back to the owner of the box that went, and reports that focus after the program's map.
+//   The program cannot tell that focus from the user's own return to the owner (a click the
+//   window manager took for itself), so the new box comes forward and is asked for as for
+//   any return, in the time of the same input the box was mapped with: the request gives
+//   the window manager nothing its map did not, and a click on another program since then
+//   is later and wins.
 // - An activation is asked of the window manager (_NET_ACTIVE_WINDOW, as an application)
 //   for a window shown that the program brings forward, in the user's time, once per
 //   change (a box brought forward again as the user goes back to a window it disables is a
