@@ -1121,9 +1121,11 @@ struct FramedWindows {
     params.parent = parent;
     return ws->createWindow(params);
   }
-  // Shows the windows, and frames each top-level one shown for the first time.
+  // Shows the windows, and frames each top-level one shown for the first time. The program's
+  // maps reach the server before the framing client looks for them: flushed alone, they may
+  // be served after the framing client's look on a busy server, and a window never mapped.
   void show() {
-    ws->backend().present(*ws);
+    presentAndSync(*ws);
     serveRequests();
     x11->takeEventsAfterSync(*ws);
     for (const WindowHandle top : ws->topLevelWindows()) {
