@@ -136,9 +136,9 @@ std::unique_ptr<X11Backend> X11Backend::open(const std::string& displayName, Dis
   // end the program, as Xlib's own handler would.
   refusalsOf()[display] = &state->refusals;
   XSetErrorHandler(traceError);
-  // The root tells when a window manager restacks the windows it framed, and of the
-  // requests other programs make of it (an iconify).
-  XSelectInput(display, state->root, SubstructureNotifyMask);
+  // The root tells when a window manager restacks the windows it framed, of the requests
+  // other programs make of it (an iconify), and when it changes its active window.
+  XSelectInput(display, state->root, SubstructureNotifyMask | PropertyChangeMask);
   state->inputMethod = std::make_unique<X11InputMethod>(display);
   state->clipboard = std::make_unique<X11Clipboard>(display);
   std::unique_ptr<X11Backend> backend(new X11Backend(std::move(state)));

@@ -125,7 +125,13 @@ class X11Backend : public WindowBackend {
   void tellGroup(unsigned long xWindow);
   // The window manager's check window (EWMH's _NET_SUPPORTING_WM_CHECK), 0 for none.
   unsigned long windowManagerCheck() const;
+  // The window manager asked to activate the window the program made active
+  // (askForActive), and again a box it declined as the user went back to a window the box
+  // disables (askBoxAgain); each request sent as an application's, in the time given.
   void askActivation(WindowSystem& system);
+  void askForActive(WindowSystem& system);
+  void askBoxAgain(WindowSystem& system);
+  void sendActivation(unsigned long xWindow, unsigned long time, unsigned long current);
   // With no window manager, X's default focus put back for the user's gestures: a click in
   // one of the program's windows, the pointer leaving them; and as a window manager goes.
   void keysBackOnClick(const ::_XEvent& press);
@@ -156,11 +162,12 @@ class X11Backend : public WindowBackend {
   // program made active in its place before it goes, so that no key typed meanwhile falls
   // outside the program.
   void keepFocusAsWindowLeaves(WindowSystem& system);
-  // Whether the pointer rests on a window of another program (not on the bare desktop).
-  bool pointerOnAnotherProgram() const;
+  // Whether the user presses a button on a window of another program (not on the bare
+  // desktop).
+  bool pressOnAnotherProgram() const;
   // The child of the root under the pointer (None: the bare desktop); none when the
-  // pointer is on another screen.
-  std::optional<unsigned long> childUnderPointer() const;
+  // pointer is on another screen. The buttons held, as the server's state mask, where asked.
+  std::optional<unsigned long> childUnderPointer(unsigned* buttons = nullptr) const;
   // Another program took the window off the screen: when it had the server's focus, the
   // focus is handed over as from a window the program hid. A window made again on the
   // screen has lost nothing.

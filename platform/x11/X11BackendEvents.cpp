@@ -169,6 +169,12 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
       if (window != 0 && event.xproperty.atom == state_->wmState &&
           (state_->windows[window].unmapped || state_->windows[window].iconic))
         settleUnmap(system, window);
+      // The window manager changed its active window: the server's time of it is one its
+      // clock takes (X11BackendFocus.cpp, askBoxAgain). A change another client sends is
+      // whatever that client wrote.
+      if (event.xproperty.window == state_->root && event.xproperty.atom == state_->activeWindow &&
+          !event.xproperty.send_event)
+        state_->activeChangedAt = event.xproperty.time;
       break;
     case FocusIn:
     case FocusOut:

@@ -17,14 +17,27 @@
 //   for the owner of a focused box that goes (X11WindowRules::focusGoesBack). But the box
 //   that holds the server's focus hands it to that owner itself as it leaves, in the user's
 //   time (keepFocusAsWindowLeaves): the window manager's default until it reads the box
-//   went sends keys typed in that moment to whatever is under the pointer.
+//   went sends keys typed in that moment to whatever is under the pointer. A box shown in
+//   the pass that takes another off the screen (the page's orientation asked as the print
+//   box closes on Return, the link editor as a question closes) is asked for just after its
+//   map all the same: the window manager reads the unmap before the map, gives the keyboard
+//   back to the owner of the box that went, and reports that focus after the program's map.
+//   The program cannot tell that focus from the user's own return to the owner (a click the
+//   window manager took for itself), so the new box comes forward and is asked for as for
+//   any return, in the time of the same input the box was mapped with: the request gives
+//   the window manager nothing its map did not, and a click on another program since then
+//   is later and wins.
 // - An activation is asked of the window manager (_NET_ACTIVE_WINDOW, as an application)
 //   for a window shown that the program brings forward, in the user's time, once per
 //   change (a box brought forward again as the user goes back to a window it disables is a
 //   change), and never once the keyboard is in another program's window (there the user
 //   went, and there it stays), nor for a window a box disables, nor for the window the
 //   program had active as it read a focus report it has yet to follow (the user went to
-//   the window reported).
+//   the window reported). A box brought forward for a click the window manager took for
+//   itself is asked in a time older than the window manager's own focus of the window
+//   clicked, which it declines: it is asked again in the server's time of the window
+//   manager's change of its active window while the keyboard stays in a window the box
+//   disables (askBoxAgain, X11WindowRules::asksBoxAgain).
 // - With no window manager, the program is one program among others under X's default
 //   focus, where the keys go to the window under the pointer: it gives none of its windows
 //   the server's focus (at its start, as it shows, raises or closes one, as a calculation
@@ -144,9 +157,16 @@ void X11Backend::postFocusReport(WindowSystem& system, WindowHandle window) {
 // the window manager, as an application's request in the time of the user's last
 // input: the manager then gives it the keyboard and shows it active, as the
 // program does. Each change is asked once, so a manager that refuses is not
-// asked again and again. Once the user went to another program (a click on its window
+// asked again and again; but a box brought forward as the user went back to a window it
+// disables may be asked once more in a time the window manager's clock takes
+// (askBoxAgain). Once the user went to another program (a click on its window
 // as a box of this one was closing), the keyboard stays there: nothing is asked.
 void X11Backend::askActivation(WindowSystem& system) {
+  askForActive(system);
+  askBoxAgain(system);
+}
+
+void X11Backend::askForActive(WindowSystem& system) {
   const WindowHandle active = system.activeWindow();
   auto found = state_->windows.find(active);
   const bool framed =
@@ -159,8 +179,9 @@ void X11Backend::askActivation(WindowSystem& system) {
   // window it disables) is asked for again.
   const std::uint64_t forwards = system.boxesBroughtForward();
   if (active == 0 || !system.isEnabled(active)) state_->forwardsAsked = forwards;
+  const bool broughtForward = forwards != state_->forwardsAsked;
   if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, state_->activeAtReport, framed,
-                                      system.isEnabled(active), forwards != state_->forwardsAsked))
+                                      system.isEnabled(active), broughtForward))
     return;
   state_->forwardsAsked = forwards;
   if (!windowManagerRuns()) {
@@ -173,16 +194,61 @@ void X11Backend::askActivation(WindowSystem& system) {
   }
   // A window the user iconified meanwhile stays so: the request would undo it.
   if (iconifyAsked(active)) return;
-  auto current = state_->windows.find(state_->activeOnScreen);
+  const auto current = state_->windows.find(state_->activeOnScreen);
   state_->activeOnScreen = active;
+  state_->boxAsked = broughtForward ? active : 0;
+  state_->boxAskedIn = state_->userTime;
+  state_->boxAskedAgain = 0;
+  sendActivation(found->second.xWindow, state_->userTime,
+                 current != state_->windows.end() ? current->second.xWindow : 0);
+}
+
+// The box asked for as the user went back to a window it disables, asked again in the time
+// of the window manager's own change of its active window when the first request was older
+// than it and the server still has the keyboard in a window the box disables
+// (X11WindowRules::asksBoxAgain): the window manager took the user's click on that window
+// for itself, and the program never saw it. Once the keyboard is in the box, or in another
+// program's window (the user went there), nothing more is asked for the box until it comes
+// forward again, and it is asked again twice at most for one going back.
+void X11Backend::askBoxAgain(WindowSystem& system) {
+  const WindowHandle box = state_->boxAsked;
+  if (box == 0) return;
+  const auto found = state_->windows.find(box);
+  if (system.activeWindow() != box || state_->activeOnScreen != box || found == state_->windows.end() ||
+      !found->second.mapped || !system.isVisible(box) || system.isIconic(box) || !system.isEnabled(box)) {
+    state_->boxAsked = 0;
+    return;
+  }
+  if (state_->activeChangedAt == CurrentTime || !X11WindowRules::isLater(state_->activeChangedAt, state_->boxAskedIn))
+    return;
+  const unsigned long focus = serverFocus();
+  const WindowHandle focused = state_->handleOf(Window(focus));
+  const bool onDisabled = focused != 0 && focused != box && system.isWindow(focused) && !system.isEnabled(focused);
+  if (!X11WindowRules::asksBoxAgain(state_->boxAskedIn, state_->activeChangedAt, onDisabled)) {
+    // The keyboard reached the box, or went to another program: nothing more to ask.
+    if (focused == box || !keyboardInProgram()) state_->boxAsked = 0;
+    return;
+  }
+  // A window manager that answered each request with a change of its own is not asked for
+  // ever.
+  constexpr int kAskedAgainAtMost = 2;
+  if (state_->boxAskedAgain >= kAskedAgainAtMost || !windowManagerRuns() || iconifyAsked(box)) return;
+  ++state_->boxAskedAgain;
+  state_->boxAskedIn = state_->activeChangedAt;
+  sendActivation(found->second.xWindow, state_->activeChangedAt, focus);
+}
+
+// The request (_NET_ACTIVE_WINDOW from an application) that the window manager make the
+// window active, in the time given, the program's window it has active named.
+void X11Backend::sendActivation(unsigned long xWindow, unsigned long time, unsigned long current) {
   XEvent message{};
   message.xclient.type = ClientMessage;
-  message.xclient.window = found->second.xWindow;
+  message.xclient.window = Window(xWindow);
   message.xclient.message_type = state_->activeWindow;
   message.xclient.format = 32;
   message.xclient.data.l[0] = 1;  // from an application
-  message.xclient.data.l[1] = long(state_->userTime);
-  message.xclient.data.l[2] = current != state_->windows.end() ? long(current->second.xWindow) : 0;
+  message.xclient.data.l[1] = long(time);
+  message.xclient.data.l[2] = long(current);
   // A focus the window manager reported before it heard of this activation is older than
   // it, as a report made before a raise is: asked as the program activates (while it may
   // still read reports the server made before), it must not be undone by them.
@@ -299,10 +365,13 @@ void X11Backend::handFocusOver(WindowSystem& system) {
 // Return, the letters for its owner's field typed right after) hands it on itself, before it
 // is unmapped, to the window the program made active in its place, in the time of the user's
 // last input: a focus the user gave another program since then (a later time) stands. Nor is
-// it handed on while the pointer rests on another program's window: the user went there, by
-// a click the window manager may still hold, and the keys typed meanwhile go there. The
-// window manager's own focus of that window follows and changes nothing. With no window
-// manager, the program gives none of its windows the server's focus.
+// it handed on while the user presses a button on another program's window: the user went
+// there, by a click the window manager still holds (its grab keeps the press until it has
+// focused the window clicked), and the keys typed meanwhile go there. The pointer merely
+// resting on another program's window is no going there where a click gives the keyboard:
+// the keys typed then are the program's. The window manager's own focus of that window
+// follows and changes nothing. With no window manager, the program gives none of its
+// windows the server's focus.
 void X11Backend::keepFocusAsWindowLeaves(WindowSystem& system) {
   const WindowHandle active = system.activeWindow();
   const auto coming = state_->windows.find(active);
@@ -317,24 +386,30 @@ void X11Backend::keepFocusAsWindowLeaves(WindowSystem& system) {
   const unsigned long focus = serverFocus();
   const auto focused = std::find_if(state_->windows.begin(), state_->windows.end(),
                                     [focus](const auto& entry) { return entry.second.xWindow == focus; });
-  if (focused == state_->windows.end() || !leaving(*focused) || pointerOnAnotherProgram() || !windowManagerRuns())
-    return;
+  if (focused == state_->windows.end() || !leaving(*focused) || pressOnAnotherProgram() || !windowManagerRuns()) return;
   markOlderFocusReports();
   XSetInputFocus(state_->display, coming->second.xWindow, RevertToPointerRoot, state_->userTime);
   state_->activeOnScreen = active;
 }
 
-// A child of the root under the pointer that frames none of the program's windows.
-bool X11Backend::pointerOnAnotherProgram() const {
-  const std::optional<unsigned long> child = childUnderPointer();
-  return !child || (*child != None && state_->handleOfFrame(Window(*child)) == 0);
+// A button held with the pointer on a child of the root that frames none of the program's
+// windows (or on another screen). A window manager that gives the keyboard by a click holds
+// the pointer from the press it grabbed until it has focused the window clicked: the server
+// shows the button held until then.
+bool X11Backend::pressOnAnotherProgram() const {
+  unsigned held = 0;
+  const std::optional<unsigned long> child = childUnderPointer(&held);
+  const bool onAnother = !child || (*child != None && state_->handleOfFrame(Window(*child)) == 0);
+  return onAnother && (held & (Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask)) != 0;
 }
 
-std::optional<unsigned long> X11Backend::childUnderPointer() const {
+std::optional<unsigned long> X11Backend::childUnderPointer(unsigned* buttons) const {
   Window root = None, child = None;
   int rootX = 0, rootY = 0, x = 0, y = 0;
   unsigned held = 0;
-  if (!XQueryPointer(state_->display, state_->root, &root, &child, &rootX, &rootY, &x, &y, &held)) return std::nullopt;
+  const bool here = XQueryPointer(state_->display, state_->root, &root, &child, &rootX, &rootY, &x, &y, &held);
+  if (buttons != nullptr) *buttons = held;
+  if (!here) return std::nullopt;
   return child;
 }
 

@@ -169,6 +169,15 @@ struct X11Backend::State {
   // The window system's count of boxes brought forward that the activations asked so far
   // answer (WindowSystem::boxesBroughtForward): one more is asked of the window manager.
   std::uint64_t forwardsAsked = 0;
+  // The box last asked for as the user went back to a window it disables, the time its last
+  // request carried (X11WindowRules::asksBoxAgain), and how many times it was asked again
+  // since (0 for the box: none waits to be asked again).
+  WindowHandle boxAsked = 0;
+  Time boxAskedIn = CurrentTime;
+  int boxAskedAgain = 0;
+  // The server's time of the window manager's last change of its active window (the root's
+  // _NET_ACTIVE_WINDOW, as the server reported it; 0: none seen).
+  Time activeChangedAt = CurrentTime;
   // The focus reports read that the program has yet to follow, and the window it had
   // active when it read the last of them (0 when none waits).
   int reportsWaiting = 0;

@@ -127,9 +127,12 @@ void X11Backend::makeLeader() {
   XSelectInput(display, state_->leader, PropertyChangeMask);
 }
 
-// Every window takes the keyboard when the window manager gives it (the passive model of
-// ICCCM: the program never refuses it, and asks for it only as the window manager's rules
-// allow), and belongs to the program's group, under its leader.
+// Every window takes the keyboard when the window manager gives it (ICCCM's input hint:
+// the program never refuses it), and belongs to the program's group, under its leader. The
+// program asks the window manager for a window it brings forward (_NET_ACTIVE_WINDOW, in
+// the user's time), and moves the server's focus itself only from a window of its own that
+// holds it, as ICCCM's locally active clients do: a box leaving with the focus hands it to
+// the window made active in its place (X11BackendFocus.cpp, keepFocusAsWindowLeaves).
 void X11Backend::tellGroup(unsigned long xWindow) {
   Display* display = state_->display;
   XWMHints hints{};

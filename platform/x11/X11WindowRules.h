@@ -119,6 +119,24 @@ class X11WindowRules {
     return active != 0 && (active != activeOnScreen || broughtForwardAgain) && active != activeAtReport && framed &&
            enabled;
   }
+  // Whether a server time (X's 32-bit milliseconds, which wrap) is later than another.
+  static bool isLater(unsigned long time, unsigned long than) {
+    return std::int32_t(std::uint32_t(time) - std::uint32_t(than)) > 0;
+  }
+  // A box brought forward as the user went back to a window it disables is asked for in the
+  // time of the user's last input in the program. A window manager that took the user's
+  // click on that window for itself (to focus it) changed its active window later by the
+  // server's clock than that input, and judges the request older than its own change: it
+  // declines it, and the server would refuse a focus in that time as older than its last
+  // focus change. So while the server's focus is on a window the box disables
+  // (focusOnDisabled: the user is still there, in the program), a request whose time
+  // (askedIn) is older than the window manager's last change of its active window
+  // (activeChangedAt, the server's time of that change; 0: none seen) is asked again in
+  // the time of that change: later than the click it answered, older than any click on
+  // another program the window manager handled after it.
+  static bool asksBoxAgain(unsigned long askedIn, unsigned long activeChangedAt, bool focusOnDisabled) {
+    return activeChangedAt != 0 && focusOnDisabled && isLater(activeChangedAt, askedIn);
+  }
   // The user time (EWMH _NET_WM_USER_TIME) a window is mapped with, so that the window
   // manager judges by the server's clock whether it takes the keyboard: none before the
   // user made any input in the program (the manager judges it as a program just started);

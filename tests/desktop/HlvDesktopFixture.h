@@ -1006,6 +1006,7 @@ class HlvDesktopTest : public ::testing::Test {
   void calculationStartedAsTheUserClicksAnotherProgram(int rounds, int forgivenAtMost);
   // Rounds of each way back to the main window.
   void clickOnTheMainWindowDuringACalculation(int rounds);
+  void lettersTypedAsABoxClosedByEscapeLeavesThePointerOnAnotherProgram(int rounds);
 
   // The ways a user closes the Open box on a file's row, each named for a failure's message.
   enum class Closing { kDoubleClick, kReturn, kButton };

@@ -1552,6 +1552,19 @@ class ProgramRequests {
   bool activationAsked(std::size_t mark, unsigned long window) const {
     return focusAsked(mark) != focusAsked(mark, window);
   }
+  // The times of those requests, in the order asked.
+  std::vector<std::uint32_t> activationTimes(std::size_t mark, unsigned long window) const {
+    const Atom active = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+    const std::vector<XTrafficCounter::Request> all = counter_.requests();
+    std::vector<std::uint32_t> times;
+    for (std::size_t i = mark; i < all.size(); ++i) {
+      const XTrafficCounter::Request& r = all[i];
+      if (r.opcode == kSendEventRequest && r.body.size() >= 40 && (r.body[8] & 0x7F) == kClientMessageEvent &&
+          r.word(4) == active && r.word(3) == window)
+        times.push_back(r.word(6));
+    }
+    return times;
+  }
   // Whether hlv unmapped or destroyed the window since the mark.
   bool closed(std::size_t mark, unsigned long window) const {
     const std::vector<XTrafficCounter::Request> all = counter_.requests();
@@ -1670,12 +1683,45 @@ plat::Box overTheLeftOf(const plat::Box& client) {
 
 }  // namespace
 
+// The server's times of the presses on another program's window, seen from a connection of
+// the test's own (the window's program takes none; a window manager that grabs a press to
+// focus the window lets it go on to it).
+class PressesOn {
+ public:
+  PressesOn(const std::string& display, unsigned long window) : display_(XOpenDisplay(display.c_str())) {
+    if (display_ == nullptr) return;
+    XSelectInput(display_, window, ButtonPressMask);
+    XSync(display_, False);
+  }
+  ~PressesOn() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+  }
+  PressesOn(const PressesOn&) = delete;
+  PressesOn& operator=(const PressesOn&) = delete;
+  bool ready() const { return display_ != nullptr; }
+  // The time of the last press since the last look; none when none came.
+  std::optional<Time> lastPress() {
+    XSync(display_, False);
+    std::optional<Time> last;
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      if (event.type == ButtonPress) last = event.xbutton.time;
+    }
+    return last;
+  }
+
+ private:
+  Display* display_;
+};
+
 // The user starts a calculation with Ctrl+G and at once clicks another program's window and
 // types into it: the calculation, its progress window shown and closed, leaves the other
 // program the keyboard and the letters typed during the calculation and after it, and no
 // window of hlv over it, in each round; hlv asks the keyboard for none of its windows
 // meanwhile, and maps the progress window with the time 0 once the keyboard is in the other
-// program.
+// program. Only a round where hlv asked for the progress window in a time older than the
+// click, which the window manager judges by its own clock, may lose letters.
 void HlvDesktopTest::calculationStartedAsTheUserClicksAnotherProgram(int rounds, int forgivenAtMost) {
   ProgramRequests requests(desktop());
   ASSERT_TRUE(requests.ready()) << requests.failure();
@@ -1694,19 +1740,46 @@ void HlvDesktopTest::calculationStartedAsTheUserClicksAnotherProgram(int rounds,
       << "the place clicked in the other program's window is under the main window";
   const std::optional<plat::Point> onMain = uncovered(*main, *otherShown);
   ASSERT_TRUE(onMain) << "the other program's window covers the main window";
+  PressesOn clicks(desktop().displayName(), other.window());
+  ASSERT_TRUE(clicks.ready()) << "the test could not connect to " << desktop().displayName();
   int forgiven = 0;
   for (int round = 1; round <= rounds; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
+    // The last two rounds, the window manager is held from before Ctrl+G until hlv has mapped
+    // the progress window, as a busy machine holds it: hlv, which finds the keyboard still its
+    // own, maps the window before the window manager has handled the click, which it handles
+    // first once let go; the window it then maps must not take the keyboard.
+    const bool held = round > rounds - 2;
+    SCOPED_TRACE("round " + std::to_string(round) + (held ? ", the window manager held" : ""));
+    (void)clicks.lastPress();
     // The user is in the program.
     ASSERT_TRUE(desktop().click(onMain->x, onMain->y)) << "the server held back the click on the main window";
     main = waitForWindow("Halvane");
     ASSERT_TRUE(main) << "the main window does not have the keyboard; shown:" << shownTitles();
     const std::size_t typedBefore = other.typed().size();
     const std::size_t mark = requests.mark();
-    ASSERT_TRUE(desktop().atOnce([&] {
-      desktop().key(XK_g, {XK_Control_L});
-      EXPECT_TRUE(desktop().click(into.x, into.y));
-    })) << "the server held back the click on the other program";
+    if (held) {
+      ASSERT_TRUE(desktop().holdWindowManager()) << "the window manager was not seen stopped";
+      desktop().sendAtOnce([&] {
+        desktop().key(XK_g, {XK_Control_L});
+        EXPECT_TRUE(desktop().click(into.x, into.y));
+      });
+      const bool mapped =
+          XDesktop::waitFor([&] { return requests.mapped(mark, "Calcul en cours") != 0; }, kCalculationMs);
+      desktop().releaseWindowManager();
+      ASSERT_TRUE(mapped) << "Ctrl+G showed no progress window while the window manager was held; shown:"
+                          << shownTitles() << "\n"
+                          << output();
+      ASSERT_TRUE(desktop().pointerSettled()) << "the window manager did not let the click go on";
+      ASSERT_TRUE(desktop().windowManagerCaughtUp()) << "the window manager did not answer";
+      EXPECT_EQ(desktop().focus(), other.window())
+          << "the window manager gave the keyboard away from the other program as it mapped the progress window; "
+          << "shown:" << shownTitles();
+    } else {
+      ASSERT_TRUE(desktop().atOnce([&] {
+        desktop().key(XK_g, {XK_Control_L});
+        EXPECT_TRUE(desktop().click(into.x, into.y));
+      })) << "the server held back the click on the other program";
+    }
     ASSERT_TRUE(desktop().atOnce([] { desktop().type("xz"); }));
     unsigned long progress = 0;
     ASSERT_TRUE(XDesktop::waitFor(
@@ -1728,22 +1801,25 @@ void HlvDesktopTest::calculationStartedAsTheUserClicksAnotherProgram(int rounds,
     const std::optional<std::uint32_t> foundBeforeAsking = requests.focusFoundBeforeActivation(mark, progress);
     EXPECT_FALSE(askedForProgress && foundBeforeAsking == other.window())
         << "hlv asked for the progress window having found the keyboard in the other program";
-    // The one race left to the window manager: the click had not reached it when hlv last
-    // looked for the keyboard before it mapped the progress window (the keyboard, read as hlv
-    // asked or as the map passed, was not yet the other program's), hlv then rightly told the
-    // window Ctrl+G's time, and the window manager, judging by its own rules, may give it the
-    // keyboard for the moment it stays (xfwm4 does, whatever the click it handled between the
-    // look and the map), and "xz" typed meanwhile reach it. Told no time (0), the window never
-    // takes the keyboard, and every letter reaches the other program; and once hlv found the
-    // keyboard in the other program, a window it maps takes none.
     const std::optional<std::uint32_t> told = requests.userTimeAtMap(mark, progress);
     const std::optional<std::uint32_t> focusAtMap = requests.focusAtMap(mark, progress);
     const std::optional<std::uint32_t> asked = requests.focusAskedBeforeMap(mark, progress);
     const bool foundStillHlvs = asked && *asked != other.window();
-    const bool clickStillComing = (focusAtMap && *focusAtMap != other.window()) || foundStillHlvs;
-    // The window manager's own race: the click had not reached it as hlv last looked, and
-    // the request (or the map with Ctrl+G's time) came before it.
-    const bool managersRace = (told && *told != 0 && clickStillComing) || askedForProgress;
+    // The one race left to the window manager's own clock: hlv, which found the keyboard
+    // still its own (the click had not reached the window manager as it looked), mapped the
+    // progress window not to be focused (0) and asked for it in Ctrl+G's time, older by the
+    // server's clock than the click; the window manager, which judges that request against
+    // the last input it saw itself, may handle it before the click and give it the keyboard
+    // for the moment it stays, and "xz" typed meanwhile reach it. A window mapped with a time
+    // of its own, or asked for in a time not older than the click, is hlv's doing, not the
+    // window manager's: no round of it is forgiven.
+    const std::optional<Time> click = clicks.lastPress();
+    const std::vector<std::uint32_t> askedIn = requests.activationTimes(mark, progress);
+    const bool olderThanTheClick =
+        click && !askedIn.empty() && std::all_of(askedIn.begin(), askedIn.end(), [&](std::uint32_t time) {
+          return std::int32_t(time - std::uint32_t(*click)) < 0;
+        });
+    const bool managersRace = told && *told == 0 && askedForProgress && olderThanTheClick;
     const auto typedThisRound = [&] { return other.typed().substr(typedBefore); };
     const auto endsWithKw = [&] {
       const std::string typed = typedThisRound();
@@ -1757,10 +1833,15 @@ void HlvDesktopTest::calculationStartedAsTheUserClicksAnotherProgram(int rounds,
     if (ended && typedThisRound() != "xzkw" && managersRace && xzLostSome()) {
       ++forgiven;
       std::cerr << "round " << round << ": the other program was typed \"" << typedThisRound()
-                << "\", the click reaching the window manager after hlv last looked for the keyboard\n";
+                << "\", hlv's request older than the click reaching the window manager after hlv last looked for "
+                << "the keyboard\n";
     }
+    std::string requestTimes;
+    for (const std::uint32_t time : askedIn) requestTimes += " " + std::to_string(time);
     EXPECT_TRUE(ended && (typedThisRound() == "xzkw" || (managersRace && xzLostSome())))
-        << "the other program was typed \"" << typedThisRound() << "\" of \"xzkw\"; the progress window was told "
+        << "the other program was typed \"" << typedThisRound() << "\" of \"xzkw\"; the click came at "
+        << (click ? std::to_string(*click) : std::string("a time not seen")) << ", hlv asked for the progress window"
+        << (askedIn.empty() ? std::string(" never") : " at" + requestTimes) << "; the progress window was told "
         << (told ? std::to_string(*told) : std::string("no time")) << " and mapped with the keyboard in "
         << (focusAtMap ? "the window 0x" + hex(*focusAtMap) : std::string("a window not read"))
         << " (the other program's: 0x" << hex(other.window()) << "), hlv having found it before the map "
@@ -2381,6 +2462,99 @@ TEST_F(HlvWithoutWindowManagerTest, LettersTypedAsAnErrorBoxIsAnsweredReachTheFi
 
 TEST_F(HlvDesktopTest, CtrlHShowsTheResultsWindowTheWindowManagerMinimized) {
   ctrlHShowsTheResultsWindowTheWindowManagerMinimized();
+}
+
+// The Open box closed by Escape, the pointer moved at once onto another program's window, no
+// click there, and letters typed at once: on a desktop where a click gives the keyboard, the
+// pointer resting on another program's window takes nothing, and every letter reaches a window
+// of hlv (the Open box still up, or the main window the keyboard goes back to), none the other
+// program, also in the moment the window manager has yet to give the keyboard back. In the
+// last rounds the window manager is held through that moment, as on a busy machine, and the
+// letters come once hlv has taken the box off the screen.
+void HlvDesktopTest::lettersTypedAsABoxClosedByEscapeLeavesThePointerOnAnotherProgram(int rounds) {
+  std::optional<XDesktop::Shown> main = startHlv();
+  ASSERT_TRUE(main);
+  ASSERT_GT(main->client.left, 100) << "the main window leaves no room on its left";
+  OtherProgram other(desktop().displayName(), overTheLeftOf(main->client));
+  ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
+  const std::optional<XDesktop::Shown> otherShown = waitForFramed(OtherProgram::kTitle);
+  ASSERT_TRUE(otherShown) << "the window manager did not frame the other program's window; shown:" << shownTitles();
+  const plat::Point onto = at(*otherShown, {40, 100});
+  ASSERT_LT(onto.x, main->client.left - 20) << "the place pointed at in the other program's window is under hlv's";
+  const std::optional<plat::Point> onMain = uncovered(*main, *otherShown);
+  ASSERT_TRUE(onMain) << "the other program's window covers the main window";
+  ASSERT_TRUE(desktop().click(onMain->x, onMain->y)) << "the server held back the click on the main window";
+  main = waitForWindow("Halvane");
+  ASSERT_TRUE(main) << "the main window does not have the keyboard; shown:" << shownTitles();
+  // The letters the server gives hlv's windows, read on a connection of the test's own.
+  const std::unique_ptr<Display, int (*)(Display*)> watcher(XOpenDisplay(desktop().displayName().c_str()),
+                                                            XCloseDisplay);
+  ASSERT_NE(watcher, nullptr);
+  const auto watch = [&](unsigned long window) {
+    XSelectInput(watcher.get(), window, KeyPressMask);
+    XSync(watcher.get(), False);
+  };
+  const auto lettersReachingHlv = [&] {
+    XSync(watcher.get(), False);
+    std::string letters;
+    while (XPending(watcher.get()) > 0) {
+      XEvent event;
+      XNextEvent(watcher.get(), &event);
+      char text[8];
+      KeySym symbol = 0;
+      const int length = event.type == KeyPress ? XLookupString(&event.xkey, text, sizeof text, &symbol, nullptr) : 0;
+      for (int i = 0; i < length; ++i)
+        if (text[i] >= 'a' && text[i] <= 'z') letters += text[i];
+    }
+    return letters;
+  };
+  watch(main->window);
+  const char* const openBox = "Ouvrir un fichier de liaison";
+  const std::string letters = "abc";
+  for (int round = 1; round <= rounds; ++round) {
+    const bool held = round > rounds - 2;
+    SCOPED_TRACE("round " + std::to_string(round) + (held ? ", the window manager held" : ""));
+    desktop().key(XK_o, {XK_Control_L});
+    const std::optional<XDesktop::Shown> box = waitForWindow(openBox);
+    ASSERT_TRUE(box) << "Ctrl+O showed no Open box with the keyboard; shown:" << shownTitles() << "\n" << output();
+    watch(box->window);
+    ASSERT_TRUE(desktop().movePointer((box->client.left + box->client.right) / 2, box->client.top + 4));
+    (void)lettersReachingHlv();
+    const std::size_t typedBefore = other.typed().size();
+    if (held) {
+      ASSERT_TRUE(desktop().holdWindowManager()) << "the window manager was not seen stopped";
+      EXPECT_TRUE(desktop().atOnce([&] {
+        desktop().key(XK_Escape);
+        EXPECT_TRUE(desktop().movePointer(onto.x, onto.y));
+      })) << "the server held back the key or the pointer";
+      const bool gone = waitUntilGone(openBox);
+      desktop().type(letters);
+      desktop().releaseWindowManager();
+      ASSERT_TRUE(gone) << "Escape left the Open box up";
+    } else {
+      EXPECT_TRUE(desktop().atOnce([&] {
+        desktop().key(XK_Escape);
+        EXPECT_TRUE(desktop().movePointer(onto.x, onto.y));
+        desktop().type(letters);
+      })) << "the server held back the keys or the pointer";
+      ASSERT_TRUE(waitUntilGone(openBox)) << "Escape left the Open box up";
+    }
+    ASSERT_TRUE(waitForWindow("Halvane")) << "the main window did not get the keyboard back; shown:" << shownTitles();
+    const std::string reached = lettersReachingHlv();
+    const std::string toOther = other.typed().substr(typedBefore);
+    if (reached != letters || !toOther.empty()) shot("escape-pointer-elsewhere-" + std::to_string(round));
+    EXPECT_EQ(reached, letters) << "the letters that reached hlv's windows";
+    EXPECT_EQ(toOther, "") << "the other program, under the pointer, got letters";
+  }
+  quitCleanly();
+}
+
+TEST_F(HlvDesktopTest, LettersTypedAsABoxClosedByEscapeLeavesThePointerOnAnotherProgramReachTheProgram) {
+  lettersTypedAsABoxClosedByEscapeLeavesThePointerOnAnotherProgram(6);
+}
+
+TEST_F(HlvUnderMetacityTest, LettersTypedAsABoxClosedByEscapeLeavesThePointerOnAnotherProgramReachTheProgram) {
+  lettersTypedAsABoxClosedByEscapeLeavesThePointerOnAnotherProgram(6);
 }
 
 TEST_F(HlvUnderMetacityTest, AClickOnTheMainWindowDuringACalculationBringsTheProgressWindowInFront) {

@@ -1124,9 +1124,11 @@ struct FramedWindows {
     params.parent = parent;
     return ws->createWindow(params);
   }
-  // Shows the windows, and frames each top-level one shown for the first time.
+  // Shows the windows, and frames each top-level one shown for the first time. The program's
+  // maps reach the server before the framing client looks for them: flushed alone, they may
+  // be served after the framing client's look on a busy server, and a window never mapped.
   void show() {
-    ws->backend().present(*ws);
+    presentAndSync(*ws);
     serveRequests();
     x11->takeEventsAfterSync(*ws);
     for (const WindowHandle top : ws->topLevelWindows()) {
@@ -3654,6 +3656,62 @@ TEST(X11BackendTest, ABoxThatGoesWithTheKeyboardHandsItToItsOwnerUnlessTheUserWe
   }
 }
 
+// A box that holds the server's focus, closed with the pointer on another program's window:
+// resting there, the pointer takes nothing where a click gives the keyboard, and the box hands
+// the focus to its owner as it goes (a key typed before the window manager gives the keyboard
+// back reaches the owner, not the window under the pointer); while the user presses a button
+// there, which the window manager's grab holds until it has focused that window, nothing is
+// handed over: the user went there.
+TEST(X11BackendTest, ABoxThatGoesHandsItsFocusOverWithThePointerRestingOnAnotherProgramButNotDuringAPressThere) {
+  for (const bool pressed : {false, true}) {
+    SCOPED_TRACE(pressed ? "a press on the other program's window held" : "the pointer resting there");
+    ManagedWindows desk;
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
+    const WindowHandle box = desk.create(Box{40, 40, 100, 100}, owner);
+    ws.enableWindow(owner, false);
+    desk.settle();
+    ASSERT_TRUE(desk.focus(box));
+    const Window elsewhere = desk.anotherProgramsWindow(Box{200, 150, 300, 230});
+    ASSERT_NE(elsewhere, 0u);
+    Display* manager = desk.manager->display();
+    XSelectInput(desk.other, elsewhere, KeyPressMask);
+    XSync(desk.other, False);
+    // The window manager grabs a press on the window it has not focused, the pointer held
+    // until it lets it go on.
+    XGrabButton(manager, AnyButton, AnyModifier, elsewhere, False, ButtonPressMask, GrabModeSync, GrabModeAsync, None,
+                None);
+    XSync(manager, False);
+    const OtherClient user{desk.other};
+    user.pointTo(Point{250, 190});
+    if (pressed) {
+      XTestFakeButtonEvent(desk.other, Button1, True, CurrentTime);
+      XTestFakeButtonEvent(desk.other, Button1, False, CurrentTime);
+      XSync(desk.other, False);
+    }
+    ASSERT_TRUE(desk.type(XK_Escape, kKeyEscape)) << "Escape was lost";
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const std::size_t before = desk.manager->now();
+    const Window ownerWindow = desk.x11->xWindowOf(owner);
+    ws.enableWindow(owner, true);
+    ws.destroyWindow(box);
+    ASSERT_EQ(ws.activeWindow(), owner);
+    presentAndSync(ws);
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    EXPECT_EQ(desk.manager->focusesAsked(ownerWindow, before), pressed ? 0 : 1)
+        << "the times the owner was given the server's focus";
+    EXPECT_EQ(desk.manager->activationsAsked(ownerWindow, before), 0) << "the owner's activation was asked";
+    if (!pressed) {
+      // Before the window manager gives the keyboard back, a key goes to the owner.
+      EXPECT_FALSE(user.takes(elsewhere, XK_f)) << "the key typed reached the window under the pointer";
+      EXPECT_EQ(user.focus(), ownerWindow);
+    }
+    XAllowEvents(manager, ReplayPointer, CurrentTime);
+    XSync(manager, False);
+  }
+}
+
 // The user goes from the program's active window to its other window, which the window
 // manager focuses: from another program's window, where the user went first while the
 // program made a pass, or straight (Alt+Tab). The program, which reads the window
@@ -4087,6 +4145,127 @@ TEST(X11BackendTest, ABoxOwnedByNoneIsMappedNotToBeFocusedAndAskedForInTheTimeOf
     EXPECT_EQ(userTime->second, std::vector<long>{c.owned ? long(*key) : 0L});
     const std::vector<long> asked = c.owned || c.elsewhere ? std::vector<long>{} : std::vector<long>{long(*key)};
     EXPECT_EQ(desk.manager->activationTimesAsked(boxWindow, since), asked);
+  }
+}
+
+// The user goes back to the window a box owned by none disables (the progress window of a
+// calculation) by a click the window manager takes for itself: the program never sees it, and
+// the window manager's focus of that window comes later by the server's clock than the
+// program's last input (a key typed into the box). The box is asked for in that input's time,
+// which the window manager declines (the server itself refuses a focus that old); so while the
+// keyboard is still in the window the box disables, it is asked again in the time of the
+// window manager's change of its active window (the root's _NET_ACTIVE_WINDOW, as EWMH window
+// managers write it), which the server takes. Asked nothing more once the keyboard is in the
+// box, once the user went to another program, nor when the program read an input of the
+// user's later than the change.
+TEST(X11BackendTest, ABoxTheWindowManagerDeclinesAsTheUserGoesBackToTheWindowItDisablesIsAskedAgainInItsTime) {
+  enum After { kNothing, kBoxFocused, kUserElsewhere };
+  struct Case {
+    const char* name;
+    bool changeFirst;  // the window manager's change of its active window read with its focus
+    bool laterKey;     // the user types into the window the box disables before the program reads
+    bool elsewhere;    // the user goes to another program's window before the program reads
+    After after;       // what comes between the first request and the change being read
+    int asked;         // 0: nothing; 1: in the key's time; 2: and again in the change's; 3: in the later key's
+  };
+  const Case cases[] = {
+      {"the change read after the first request", false, false, false, kNothing, 2},
+      {"the change read with the focus", true, false, false, kNothing, 2},
+      {"an input of the user's read after the change", true, true, false, kNothing, 3},
+      {"the user in another program before the program reads", true, false, true, kNothing, 0},
+      {"the box focused by the window manager after the first request", false, false, false, kBoxFocused, 1},
+      {"the user in another program after the first request", false, false, false, kUserElsewhere, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManagedWindows desk;
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    const WindowHandle main = desk.create(Box{10, 10, 210, 170});
+    const WindowHandle box = desk.create(Box{120, 40, 260, 120});
+    ws.enableWindow(main, false);
+    desk.settle();
+    ASSERT_TRUE(desk.focus(box));
+    desk.settle();
+    const std::optional<unsigned long> key = desk.type(XK_e, 'E');
+    ASSERT_TRUE(key) << "the key typed was lost";
+    desk.settle();
+    const Window mainWindow = desk.x11->xWindowOf(main), boxWindow = desk.x11->xWindowOf(box);
+    Display* manager = desk.manager->display();
+    // The window manager's own record of its active window, on the root, read back for the
+    // server's time of each change.
+    const std::unique_ptr<Display, int (*)(Display*)> watcher(XOpenDisplay(desk.server.displayName().c_str()),
+                                                              XCloseDisplay);
+    ASSERT_NE(watcher, nullptr);
+    Display* onRoot = watcher.get();
+    const Window root = DefaultRootWindow(onRoot);
+    XSelectInput(onRoot, root, PropertyChangeMask);
+    const auto nameActive = [&](Window window) {
+      XChangeProperty(onRoot, root, XInternAtom(onRoot, "_NET_ACTIVE_WINDOW", False), XA_WINDOW, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(&window), 1);
+      XSync(onRoot, False);
+      XEvent event;
+      Time at = CurrentTime;
+      while (XCheckTypedWindowEvent(onRoot, root, PropertyNotify, &event)) at = event.xproperty.time;
+      return at;
+    };
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const std::size_t since = desk.manager->now();
+    // Later by the server's clock than the key, the window manager focuses the window the
+    // user clicked: the server now refuses a focus in the key's time.
+    ASSERT_TRUE(
+        XDesktop::waitFor([&] { return serverTimeNow(manager, desk.manager->checkWindow()) > *key; }, kLimitMs));
+    desk.manager->focus(mainWindow);
+    Time changed = c.changeFirst ? nameActive(mainWindow) : CurrentTime;
+    // The later key's time, as the server gave it the window the box disables.
+    std::optional<Time> laterKey;
+    if (c.laterKey) {
+      ASSERT_TRUE(
+          XDesktop::waitFor([&] { return serverTimeNow(manager, desk.manager->checkWindow()) > changed; }, kLimitMs));
+      XSelectInput(onRoot, mainWindow, KeyPressMask);
+      XSync(onRoot, False);
+      typeOnServer(manager, XK_f);
+      XSync(onRoot, False);
+      XEvent press;
+      if (XCheckTypedWindowEvent(onRoot, mainWindow, KeyPress, &press)) laterKey = press.xkey.time;
+      ASSERT_TRUE(laterKey) << "the later key did not reach the window the box disables";
+    }
+    if (c.elsewhere) {
+      ASSERT_TRUE(desk.goElsewhere()) << "no other program's window";
+      nameActive(None);
+    }
+    readByProgram(desk);
+    if (c.after == kBoxFocused) {
+      desk.manager->focus(boxWindow);
+      changed = nameActive(boxWindow);
+    } else if (c.after == kUserElsewhere) {
+      ASSERT_TRUE(desk.goElsewhere()) << "no other program's window";
+      changed = nameActive(None);
+    } else if (!c.changeFirst) {
+      changed = nameActive(mainWindow);
+    }
+    readByProgram(desk);
+    readByProgram(desk);
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    std::vector<long> expected;
+    if (c.asked == 1 || c.asked == 2) expected.push_back(long(*key));
+    if (c.asked == 2) expected.push_back(long(changed));
+    if (c.asked == 3) expected.push_back(long(*laterKey));
+    EXPECT_EQ(desk.manager->activationTimesAsked(boxWindow, since), expected);
+    EXPECT_EQ(ws.activeWindow(), box);
+    if (c.asked == 2) {
+      // The window manager carries the last request out as the server's focus: taken.
+      XSetInputFocus(manager, boxWindow, RevertToParent, Time(*key));
+      XSync(manager, False);
+      Window focused = None;
+      int revert = 0;
+      XGetInputFocus(manager, &focused, &revert);
+      EXPECT_EQ(focused, mainWindow) << "the server took a focus in the key's time";
+      XSetInputFocus(manager, boxWindow, RevertToParent, changed);
+      XSync(manager, False);
+      XGetInputFocus(manager, &focused, &revert);
+      EXPECT_EQ(focused, boxWindow) << "the server refused a focus in the time the box was asked again";
+    }
   }
 }
 

@@ -239,6 +239,29 @@ TEST(X11WindowRulesTest, TheWindowManagerIsAskedToFocusAWindowTheProgramActivate
   }
 }
 
+// A box asked for in the user's last time is asked again in the time of the window manager's
+// change of its active window only when that change is later by the server's clock (which
+// wraps at 32 bits) and the keyboard is still in a window the box disables.
+TEST(X11WindowRulesTest, ABoxIsAskedAgainOnlyInALaterChangeOfTheWindowManagersWhileTheUserIsAtAWindowItDisables) {
+  struct Case {
+    const char* name;
+    unsigned long askedIn, changedAt;
+    bool focusOnDisabled, asks;
+  } cases[] = {
+      {"a change after the request's time", 5000, 5001, true, true},
+      {"a change in the request's time", 5000, 5000, true, false},
+      {"a change before the request's time", 5000, 4999, true, false},
+      {"no change seen", 5000, 0, true, false},
+      {"the keyboard elsewhere", 5000, 5001, false, false},
+      {"a change past the clock's wrap", 0xFFFFFFF0ul, 0x10, true, true},
+      {"a request past the clock's wrap", 0x10, 0xFFFFFFF0ul, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(X11WindowRules::asksBoxAgain(c.askedIn, c.changedAt, c.focusOnDisabled), c.asks);
+  }
+}
+
 // A window is mapped with the user's last time while the keyboard is in the program, with
 // 0 ("not to be focused") once it is in another program's, and with none before the user
 // made any input.
