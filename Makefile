@@ -37,7 +37,7 @@ test: deps
 	@status=0; \
 	echo "== Building $(BUILD) beside the tests of $(TEST_BUILD): cmake --build $(BUILD) -j $(JOBS)"; \
 	setsid -w nice -n 10 cmake --build $(BUILD) -j $(JOBS) >$(BUILD)/build.log 2>&1 & builder=$$!; \
-	trap 'kill -TERM -- -$$builder 2>/dev/null; exit 130' INT TERM; \
+	trap 'kill -TERM -$$builder 2>/dev/null; exit 130' INT TERM; \
 	echo "== Tests of $(TEST_BUILD)"; \
 	(cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)) || status=1; \
 	renice -n 0 -g $$builder >/dev/null 2>&1 || true; \
