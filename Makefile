@@ -23,19 +23,32 @@ run: deps
 # Run every test in two trees: built with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # (TEST_BUILD), and the optimized tree of "run" (BUILD, shared with it), where freed memory is
 # reused as in the program users run, so faults the sanitizer's allocator hides show there.
-# Both are configured, then built, then tested; the skipped tests are counted at the end,
+# Both are configured and the sanitized tree built; its tests then run while the optimized
+# tree builds beside them, at a lower priority so that the tests keep their pace and the build
+# takes the time they leave (the desktop sessions mostly wait on the screen); the build's
+# output follows the tests', and its priority comes back (where the user may raise it) once
+# they end. The optimized tree's tests run last; the skipped tests are counted at the end,
 # and the gestures the desktop tests made once more when the first caused nothing.
 test: deps
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	      -DCMAKE_BUILD_TYPE=Debug -DHLV_SANITIZE=ON
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(TEST_BUILD) -j $(JOBS)
-	cmake --build $(BUILD) -j $(JOBS)
 	@status=0; \
-	for tree in $(TEST_BUILD) $(BUILD); do \
-	  echo "== Tests of $$tree"; \
-	  (cd $$tree && ctest --output-on-failure -j $(JOBS)) || status=1; \
-	done; \
+	echo "== Building $(BUILD) beside the tests of $(TEST_BUILD): cmake --build $(BUILD) -j $(JOBS)"; \
+	setsid -w nice -n 10 cmake --build $(BUILD) -j $(JOBS) >$(BUILD)/build.log 2>&1 & builder=$$!; \
+	trap 'kill -TERM -$$builder 2>/dev/null; exit 130' INT TERM; \
+	echo "== Tests of $(TEST_BUILD)"; \
+	(cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)) || status=1; \
+	renice -n 0 -g $$builder >/dev/null 2>&1 || true; \
+	built=0; wait $$builder && built=1; trap - INT TERM; \
+	echo "== Build of $(BUILD)"; cat $(BUILD)/build.log; \
+	if [ $$built = 1 ]; then \
+	  echo "== Tests of $(BUILD)"; \
+	  (cd $(BUILD) && ctest --output-on-failure -j $(JOBS)) || status=1; \
+	else \
+	  echo "The build of $(BUILD) failed: its tests are not run."; status=1; \
+	fi; \
 	for tree in $(TEST_BUILD) $(BUILD); do tools/count-skips.sh $$tree; done; \
 	for tree in $(TEST_BUILD) $(BUILD); do tools/count-retries.sh $$tree; done; \
 	exit $$status

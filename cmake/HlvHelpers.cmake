@@ -15,10 +15,15 @@ endfunction()
 # hlv_test_code(targets...): the tests' own code needs no optimization nor, outside the Debug
 # build, debug information: the code under test keeps its tree's flags. Optimizing the tests'
 # expanded assertions cost more than building the libraries, and their debug information a
-# fifth of their compile time.
+# fifth of their compile time. The sanitized tree keeps their line tables, which its reports
+# and backtraces read, without the variable information: that information made a quarter of
+# their compile time with clang.
 function(hlv_test_code)
   foreach(target IN LISTS ARGN)
     target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O0;-g0>")
+    if(HLV_SANITIZE)
+      target_compile_options(${target} PRIVATE "$<$<CONFIG:Debug>:-g1>")
+    endif()
     # In a batch each test source is included by the batch's file, so g++ takes the tests'
     # file-local fixtures for types declared in a header; they are not: one batch is one
     # translation unit.

@@ -44,84 +44,88 @@
 #include <thread>
 #include <vector>
 
-namespace {
+// The fixtures and the places they use have external linkage: a test program has one of
+// each, whichever sources of sessions include this header. In an unnamed namespace, each
+// source compiled on its own would define a fixture of its own under the same name, which
+// GoogleTest refuses for every session of a second source; only a batch hid that.
+namespace hlvdesktop {
 
 namespace fs = std::filesystem;
 
 // Waits long enough for a loaded machine running the sanitized build; a step
 // that works takes a fraction of it.
-constexpr int kStepMs = XDesktop::kStepMs;
+inline constexpr int kStepMs = XDesktop::kStepMs;
 // The program's main window, the first it shows, within the bound of a start.
-constexpr int kProgramStartMs = XDesktop::kProgramStartMs;
+inline constexpr int kProgramStartMs = XDesktop::kProgramStartMs;
 // The calculation runs the kernel on three frequencies for every hour.
-constexpr int kCalculationMs = 120000;
+inline constexpr int kCalculationMs = 120000;
 // The sanitized program's exit checks every block it allocated for leaks: seconds on a quiet
 // machine, over a minute on a loaded one.
-constexpr int kProgramEndMs = 180000;
+inline constexpr int kProgramEndMs = 180000;
 // How long what a step must not cause is looked for once the step was seen taken: the
 // program's answer to a gesture comes in the pass that takes it, well within this on a
 // loaded machine.
-constexpr int kNothingMoreMs = 1500;
+inline constexpr int kNothingMoreMs = 1500;
 
-const plat::ColorRef kWhite = plat::rgb(255, 255, 255);
-const plat::ColorRef kBlack = plat::rgb(0, 0, 0);
+inline const plat::ColorRef kWhite = plat::rgb(255, 255, 255);
+inline const plat::ColorRef kBlack = plat::rgb(0, 0, 0);
 
 // Places in the link editor's client area (its layout is the program's own, in pixels).
-const plat::Point kNext{483, 317};
-const plat::Point kCalculate{158, 317};
-const plat::Point kSnrMethod{18, 130};
-const plat::Point kSnrField{180, 196};
-const plat::Point kMonthField{220, 82};
-const plat::Point kLatitudeField{105, 78};
-const plat::Point kLongitudeField{105, 104};
-const plat::Point kStationList{493, 52};
+inline const plat::Point kNext{483, 317};
+inline const plat::Point kCalculate{158, 317};
+inline const plat::Point kSnrMethod{18, 130};
+inline const plat::Point kSnrField{180, 196};
+inline const plat::Point kMonthField{220, 82};
+inline const plat::Point kLatitudeField{105, 78};
+inline const plat::Point kLongitudeField{105, 104};
+inline const plat::Point kStationList{493, 52};
 // The start of the text in the station box, left of its arrow.
-const plat::Point kStationText{82, 45};
-const plat::Point kGainField{228, 252};
-const plat::Point kPowerField{276, 277};
+inline const plat::Point kStationText{82, 45};
+inline const plat::Point kGainField{228, 252};
+inline const plat::Point kPowerField{276, 277};
 // The link editor's "Annuler".
-const plat::Point kEditorCancel{307, 317};
-const plat::Point kGroundWave{140, 133};
-const plat::Point kPermittivityField{320, 221};
-const plat::Point kMinimumFrequency{412, 118};
-const plat::Point kMaximumFrequency{412, 146};
-const plat::Point kFrequencyStep{412, 173};
-const plat::Point kFill{373, 201};
+inline const plat::Point kEditorCancel{307, 317};
+inline const plat::Point kGroundWave{140, 133};
+inline const plat::Point kPermittivityField{320, 221};
+inline const plat::Point kMinimumFrequency{412, 118};
+inline const plat::Point kMaximumFrequency{412, 146};
+inline const plat::Point kFrequencyStep{412, 173};
+inline const plat::Point kFill{373, 201};
 // The station list dropped: its first row, a blank place between its columns; the
 // rows of the sample catalogue (sorted) chosen: Berlin, Bruxelles.
-const plat::Point kFirstStation{130, 74};
-const plat::Point kListBlank{260, 146};
-constexpr int kListRowHeight = 18;
+inline const plat::Point kFirstStation{130, 74};
+inline const plat::Point kListBlank{260, 146};
+inline constexpr int kListRowHeight = 18;
 // More characters than any field the walk types into holds.
-constexpr int kLongestFieldText = 12;
-constexpr int kBerlinRow = 1;
-constexpr int kBruxellesRow = 3;
+inline constexpr int kLongestFieldText = 12;
+inline constexpr int kBerlinRow = 1;
+inline constexpr int kBruxellesRow = 3;
 // In the main window: the new-link and results buttons of the tool bar, the chart.
-const plat::Point kNewButton{18, 40};
-const plat::Point kResultsButton{157, 40};
-const plat::Point kChartCentre{440, 250};
+inline const plat::Point kNewButton{18, 40};
+inline const plat::Point kResultsButton{157, 40};
+inline const plat::Point kChartCentre{440, 250};
 // In the main window: a point of the panel between the summary and the curves, the far
 // corner of the curve area, and the legend's square of 90 to 100 %.
-const plat::Point kPanelBackground{260, 300};
-const plat::Point kCurveCorner{597, 431};
-const plat::Box kLegendSquare{672, 81, 702, 88};
+inline const plat::Point kPanelBackground{260, 300};
+inline const plat::Point kCurveCorner{597, 431};
+inline const plat::Box kLegendSquare{672, 81, 702, 88};
 // In the results window: the choice of the frequency axis.
-const plat::Point kFrequencyAxis{170, 38};
+inline const plat::Point kFrequencyAxis{170, 38};
 // ... and its "Fermer" button.
-const plat::Point kResultsClose{715, 389};
+inline const plat::Point kResultsClose{715, 389};
 
 // In the antenna editor: the custom antennas' tab, its "Ajouter..." button, its type box.
-const plat::Point kCustomTab{282, 19};
-const plat::Point kAddAntenna{206, 462};
-const plat::Box kEditorTypeBox{130, 47, 440, 58};
+inline const plat::Point kCustomTab{282, 19};
+inline const plat::Point kAddAntenna{206, 462};
+inline const plat::Box kEditorTypeBox{130, 47, 440, 58};
 // In the antenna wizard: its buttons, the choice of a measured antenna.
-const plat::Point kWizardNext{484, 317};
-const plat::Point kWizardValidate{233, 317};
-const plat::Point kWizardCancel{307, 317};
-const plat::Point kMeasuredChoice{45, 107};
+inline const plat::Point kWizardNext{484, 317};
+inline const plat::Point kWizardValidate{233, 317};
+inline const plat::Point kWizardCancel{307, 317};
+inline const plat::Point kMeasuredChoice{45, 107};
 // Where each page of the wizard must show text: its prompt and its buttons, then the page's own.
-const plat::Box kWizardPrompt{8, 10, 300, 29};
-const plat::Box kWizardButtons[] = {
+inline const plat::Box kWizardPrompt{8, 10, 300, 29};
+inline const plat::Box kWizardButtons[] = {
     {14, 312, 70, 322}, {204, 312, 262, 322}, {279, 312, 335, 322}, {380, 312, 436, 322}, {455, 312, 512, 322}};
 
 // The main window's menu titles, and the rows of their drop-downs (from the drop-down's
@@ -130,67 +134,67 @@ struct MenuPlace {
   plat::Point at;
   const char* name;
 };
-const MenuPlace kFileMenu{{19, 10}, "Fichier"};
-const MenuPlace kDataMenu{{103, 10},
-                          "Donn\xE9"
-                          "es"};
-const MenuPlace kSettingsMenu{{160, 10},
-                              "Param\xE8"
-                              "tres"};
-const MenuPlace kHelpMenu{{205, 10}, "Aide"};
-const MenuPlace kOpenEntry{{40, 30}, "Ouvrir une liaison..."};
-const MenuPlace kSaveAsEntry{{40, 89}, "Enregistrer la liaison sous..."};
-const MenuPlace kStationsEntry{{40, 30}, "Stations"};
-const MenuPlace kIr5Entry{{40, 48}, "Indice Solaire IR5"};
-const MenuPlace kHelpEntry{{40, 13}, "Aide"};
-const MenuPlace kAboutEntry{{40, 54}, "A propos de Halvane..."};
-const MenuPlace kDefaultColoursEntry{{40, 54},
-                                     "Revenir aux couleurs par d\xE9"
-                                     "faut"};
+inline const MenuPlace kFileMenu{{19, 10}, "Fichier"};
+inline const MenuPlace kDataMenu{{103, 10},
+                                 "Donn\xE9"
+                                 "es"};
+inline const MenuPlace kSettingsMenu{{160, 10},
+                                     "Param\xE8"
+                                     "tres"};
+inline const MenuPlace kHelpMenu{{205, 10}, "Aide"};
+inline const MenuPlace kOpenEntry{{40, 30}, "Ouvrir une liaison..."};
+inline const MenuPlace kSaveAsEntry{{40, 89}, "Enregistrer la liaison sous..."};
+inline const MenuPlace kStationsEntry{{40, 30}, "Stations"};
+inline const MenuPlace kIr5Entry{{40, 48}, "Indice Solaire IR5"};
+inline const MenuPlace kHelpEntry{{40, 13}, "Aide"};
+inline const MenuPlace kAboutEntry{{40, 54}, "A propos de Halvane..."};
+inline const MenuPlace kDefaultColoursEntry{{40, 54},
+                                            "Revenir aux couleurs par d\xE9"
+                                            "faut"};
 // The menu bar, and a box inside its first title's cell (clear of its label).
-const plat::Box kMenuBar{0, 0, 300, 20};
-const plat::Box kFileTitleInside{1, 1, 3, 17};
+inline const plat::Box kMenuBar{0, 0, 300, 20};
+inline const plat::Box kFileTitleInside{1, 1, 3, 17};
 // In the station editor: the sheet's header, its rows below the fields' place, the fields,
 // the buttons.
-const plat::Box kStationHeader{10, 10, 470, 26};
-const plat::Box kStationFirstRow{10, 32, 470, 46};
-const plat::Box kStationRowsBelow{10, 240, 140, 300};
-const plat::Box kStationNameBox{60, 208, 256, 226};
-const plat::Point kStationName{158, 217};
-const plat::Point kStationCountry{389, 217};
-const plat::Point kStationLatitude{100, 243};
-const plat::Point kStationLongitude{100, 269};
-const plat::Point kStationAdd{431, 243};
-const plat::Point kStationModify{431, 269};
-const plat::Point kStationOk{367, 329};
-const plat::Point kStationCancel{445, 329};
+inline const plat::Box kStationHeader{10, 10, 470, 26};
+inline const plat::Box kStationFirstRow{10, 32, 470, 46};
+inline const plat::Box kStationRowsBelow{10, 240, 140, 300};
+inline const plat::Box kStationNameBox{60, 208, 256, 226};
+inline const plat::Point kStationName{158, 217};
+inline const plat::Point kStationCountry{389, 217};
+inline const plat::Point kStationLatitude{100, 243};
+inline const plat::Point kStationLongitude{100, 269};
+inline const plat::Point kStationAdd{431, 243};
+inline const plat::Point kStationModify{431, 269};
+inline const plat::Point kStationOk{367, 329};
+inline const plat::Point kStationCancel{445, 329};
 // ... and a point of its "Edition" frame above the fields, where the sheet of a larger
 // editor shows white rows.
-const plat::Point kStationEditBand{150, 198};
+inline const plat::Point kStationEditBand{150, 198};
 // In the IR5 editor: the sheet's header, the year and IR5 fields, the buttons.
-const plat::Box kIr5Header{10, 10, 370, 26};
-const plat::Point kIr5Year{250, 175};
-const plat::Point kIr5Value{78, 201};
-const plat::Point kIr5Add{338, 175};
-const plat::Point kIr5Ok{269, 273};
+inline const plat::Box kIr5Header{10, 10, 370, 26};
+inline const plat::Point kIr5Year{250, 175};
+inline const plat::Point kIr5Value{78, 201};
+inline const plat::Point kIr5Add{338, 175};
+inline const plat::Point kIr5Ok{269, 273};
 // In the antenna editor: its "Modifier..." and "Supprimer..." buttons.
-const plat::Point kModifyAntenna{279, 462};
-const plat::Point kDeleteAntenna{352, 462};
+inline const plat::Point kModifyAntenna{279, 462};
+inline const plat::Point kDeleteAntenna{352, 462};
 // In the about box: the logo and the text under it.
-const plat::Box kAboutLogo{106, 14, 280, 60};
-const plat::Box kAboutText{20, 98, 360, 118};
+inline const plat::Box kAboutLogo{106, 14, 280, 60};
+inline const plat::Box kAboutText{20, 98, 360, 118};
 // In the main window: the link's name.
-const plat::Box kLinkName{20, 79, 230, 95};
+inline const plat::Box kLinkName{20, 79, 230, 95};
 // In the main window: the frequency list's first row, and its rows below the first (those
 // the first row's highlight does not reach).
-const plat::Point kFirstFrequency{640, 250};
-const plat::Box kLaterFrequencies{624, 262, 700, 400};
+inline const plat::Point kFirstFrequency{640, 250};
+inline const plat::Box kLaterFrequencies{624, 262, 700, 400};
 // In the file chooser: the first row of its file list, and a point of that row right of
 // its name.
-const plat::Point kFirstFile{222, 88};
-const plat::Point kFirstFileEnd{310, 88};
-constexpr int kFileRowHeight = 16;
-const plat::Point kOpenBoxOk{400, 42};
+inline const plat::Point kFirstFile{222, 88};
+inline const plat::Point kFirstFileEnd{310, 88};
+inline constexpr int kFileRowHeight = 16;
+inline const plat::Point kOpenBoxOk{400, 42};
 
 class HlvDesktopTest : public ::testing::Test {
  protected:
@@ -1065,10 +1069,6 @@ class HlvDesktopTest : public ::testing::Test {
   static inline HlvDesktopTest* current_ = nullptr;
 };
 
-}  // namespace
-
-namespace {
-
 // A plain window of another program on the desktop: a connection of its own to the server,
 // a top-level window the window manager frames at the place asked, and the keys it is given
 // read as the characters they type.
@@ -1133,10 +1133,6 @@ class OtherProgram {
   std::string typed_;
 };
 
-}  // namespace
-
-namespace {
-
 // Sessions on a desktop with no window manager at all, as a kiosk or a bare remote session
 // has: the program stacks its windows, and the keys go to the window under the pointer (X's
 // default focus), the program giving them to the window it has active.
@@ -1171,4 +1167,7 @@ class HlvWithoutWindowManagerTest : public HlvDesktopTest {
   }
 };
 
-}  // namespace
+}  // namespace hlvdesktop
+
+// The sessions name the fixtures and the places as their own.
+using namespace hlvdesktop;
