@@ -176,6 +176,7 @@ bool ZamFileSelector::centreOver(plat::WindowHandle window) {
 }
 
 void ZamFileSelector::show() {
+  escapePressed_ = false;
   auto* menu = dynamic_cast<ZamOptionMenu*>(getObject("fileTypeOption"));
   bool shown = menu != nullptr && menu->getCount() > 0;
   if (shown != fileTypeShown_) placeFileTypeRow(shown);
@@ -227,13 +228,18 @@ void ZamFileSelector::reattachVertically(ZamGraphic* object, std::int32_t topShi
 }
 
 bool ZamFileSelector::handleKeyDown(ZamEvent& event) {
-  if (event.detail == kEscapeKey) return true;
+  if (event.detail == kEscapeKey) {
+    escapePressed_ = true;
+    return true;
+  }
   return ZamDialog::handleKeyDown(event);
 }
 
 bool ZamFileSelector::handleKeyUp(ZamEvent& event) {
   if (event.detail == kEscapeKey) {
-    cancel();
+    const bool pressedHere = escapePressed_;
+    escapePressed_ = false;
+    if (pressedHere) cancel();
     return true;
   }
   return ZamDialog::handleKeyUp(event);

@@ -123,6 +123,9 @@ class ZamFileSelector : public ZamDialog {
   std::string pattern_ = "*.*";
   std::string answer_;
   std::string defaultExtension_;
+  // Escape was pressed in the chooser: its release cancels. The release of an Escape pressed
+  // elsewhere (in a box over the chooser, which the press answered) cancels nothing.
+  bool escapePressed_ = false;
   int mode_ = kOpen;
   std::int32_t textFieldFlag_ = 1;
   bool fileTypeShown_ = true;

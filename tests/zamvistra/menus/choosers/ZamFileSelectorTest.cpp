@@ -186,6 +186,22 @@ TEST(ZamFileSelectorTest, ACancelledChooserAnswersNothing) {
   EXPECT_EQ(chooser.get(), nullptr);
 }
 
+// Escape closes the chooser on its release when it was pressed there; the release of an
+// Escape whose press answered a box over the chooser (an error it showed) leaves it open.
+TEST(ZamFileSelectorTest, OnlyAnEscapePressedInTheChooserCancelsIt) {
+  DialogDisplay d;
+  SelectedLinkTree tree;
+  ZamFileSelector chooser(d.display.get(), tree.path().c_str());
+  ZamModalScript::pushApply([&](ZamView*) {
+    ZamEvent up = DialogDisplay::keyEvent(ZamKeyUp, ZamDialog::kEscapeKey, 0);
+    chooser.handleInput(up);
+    EXPECT_TRUE(chooser.isViewable()) << "the release of an Escape pressed elsewhere closed the chooser";
+    DialogDisplay::key(&chooser, ZamDialog::kEscapeKey);
+  });
+  EXPECT_EQ(chooser.get(), nullptr);
+  EXPECT_TRUE(chooser.isCanceled());
+}
+
 TEST(ZamFileSelectorTest, OpeningWantsAnExistingFileSavingAsksBeforeReplacingOne) {
   DialogDisplay d;
   SelectedLinkTree tree;
