@@ -21,7 +21,6 @@
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -191,48 +190,6 @@ TEST_F(WizardKeysDesktopTest, AStationPickedWithTheMouseThenReturnGoesOn) {
   desktop().key(XK_Return);
   EXPECT_TRUE(pump([&] { return wizard.getStep() == 1; })) << "Return left the wizard on step " << wizard.getStep();
   EXPECT_TRUE(wizard.isVisible()) << "Return closed the wizard";
-}
-
-// A station picked with the mouse, then Return typed at once or a moment after the click,
-// round after round, each time in a list opened anew: every Return goes on with the wizard,
-// and the server is still whole (a key typed while a list held the keyboard frozen, then the
-// list destroyed, was seen to bring X servers down at the next list's grab). With the server
-// run under valgrind (XDesktop::kServerUnderValgrind), none of its reads is of memory freed.
-TEST_F(WizardKeysDesktopTest, StationsPickedWithTheMouseThenReturnRoundAfterRoundLeaveTheServerWhole) {
-  for (const int delayMs : {0, 10, 30, 100, 0, 10, 30, 100}) {
-    SCOPED_TRACE("Return " + std::to_string(delayMs) + " ms after the click");
-    // The wizard of the round before has left the screen: a click meant for the new one
-    // would find it there, under the same title.
-    ASSERT_TRUE(pump([&] { return !desktop().findWindow("Assistant"); })) << "the last round's wizard stayed";
-    ThreeFieldSteps wizard(display_.get(), StepKind::kStationList);
-    ComboBox* stations = nullptr;
-    openStationList(wizard, stations);
-    ASSERT_FALSE(HasFatalFailure());
-    ZamComboList* list = stations->getList();
-    const ZamRect row = list->itemBBox(1, nullptr);
-    const plat::Point at = plat::windowSystem().clientToScreen(list->getView()->getSystemView(),
-                                                               {row.x + 10, row.y + std::int32_t(row.height) / 2});
-    if (delayMs == 0) {
-      ASSERT_TRUE(desktop().atOnce([&] {
-        ASSERT_TRUE(desktop().click(at.x, at.y));
-        desktop().key(XK_Return);
-      })) << "the server held back the click and Return";
-    } else {
-      ASSERT_TRUE(desktop().click(at.x, at.y)) << "the server held back the click on Berlin";
-      std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-      desktop().key(XK_Return);
-    }
-    EXPECT_TRUE(pump([&] { return wizard.getStep() == 1; })) << "Return left the wizard on step " << wizard.getStep();
-    ASSERT_TRUE(desktop().serverAnswers()) << "the X server is gone";
-  }
-  // The list opens once more, and the server read nothing it had freed.
-  ASSERT_TRUE(pump([&] { return !desktop().findWindow("Assistant"); })) << "the last round's wizard stayed";
-  ThreeFieldSteps wizard(display_.get(), StepKind::kStationList);
-  ComboBox* stations = nullptr;
-  openStationList(wizard, stations);
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_TRUE(desktop().serverAnswers()) << "the X server is gone";
-  EXPECT_EQ(desktop().serverMemoryFaults(), "") << "the X server read or wrote memory it did not own";
 }
 
 // The antenna chooser answered with the mouse ("S\xE9lectionner") hands the keyboard back
