@@ -5018,20 +5018,20 @@ struct CountedDesk : ManagedWindows {
 // (the focus on the box put there by another client), X's default is the program's rule: it
 // asks no focus of the server for the box's owner, and the server's focus does not land on the
 // owner. Under a window manager it hands the focus to the owner itself, in the time of the
-// Return, unless the user clicked another program's window, where the pointer rests and whose
-// focus the window manager has yet to give: the program asks nothing, and leaves the owner
-// without the server's focus.
+// Return, unless the user pressed a button on another program's window, which the window
+// manager still holds (a click to focus it, whose focus it has yet to give): the program asks
+// nothing, and leaves the owner without the server's focus.
 TEST(X11BackendTest, ABoxLeavingWithTheServersFocusHandsItOnOnlyUnderAWindowManagerAndNotPastAClickElsewhere) {
   struct Case {
     const char* name;
     bool windowManager;
-    bool clickedElsewhere;  // the user clicked another program's window before the Return
+    bool clickedElsewhere;  // the user pressed a button on another program's window before the Return
     bool handedOn;
   };
   const Case cases[] = {
       {"under a window manager", true, false, true},
       {"with no window manager, the focus given the box by another client", false, false, false},
-      {"under a window manager, another program's window clicked, its focus not given yet", true, true, false},
+      {"under a window manager, a press held on another program's window, its focus not given yet", true, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -5060,7 +5060,12 @@ TEST(X11BackendTest, ABoxLeavingWithTheServersFocusHandsItOnOnlyUnderAWindowMana
     // The pointer on the bare desktop, on no program's window.
     const OtherClient client{user};
     client.pointTo(Point{160, 110});
-    if (c.clickedElsewhere) client.clickAt(Point{240, 180});
+    if (c.clickedElsewhere) {
+      // The press a window manager that focuses on a click holds until it gave the focus.
+      client.pointTo(Point{240, 180});
+      XTestFakeButtonEvent(user, Button1, True, CurrentTime);
+      XSync(user, False);
+    }
     readByProgram(desk);
     ASSERT_EQ(client.focus(), boxWindow);
     const std::size_t since = desk.now();
@@ -5081,6 +5086,10 @@ TEST(X11BackendTest, ABoxLeavingWithTheServersFocusHandsItOnOnlyUnderAWindowMana
       EXPECT_EQ(client.focus(), ownerWindow);
     else
       EXPECT_NE(client.focus(), ownerWindow) << "the server's focus went to the owner";
+    if (c.clickedElsewhere) {
+      XTestFakeButtonEvent(user, Button1, False, CurrentTime);
+      XSync(user, False);
+    }
   }
 }
 
