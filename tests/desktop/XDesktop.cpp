@@ -262,6 +262,8 @@ bool XDesktop::startServer(const Options& options) {
                  " is not installed (Debian package valgrind)";
       return false;
     }
+    std::error_code ignored;
+    std::filesystem::create_directories(checked, ignored);
     serverLog_ =
         std::string(checked) + "/Xvfb." + std::to_string(getpid()) + "." + std::to_string(++serversStarted) + ".log";
     args.insert(args.begin(), {kValgrind, "--error-limit=no", "--log-file=" + serverLog_});
