@@ -85,6 +85,25 @@ std::string spinText(ZamGadgetContainer* panel, const char* name, int index) {
   return field != nullptr ? field->getLabel() : "";
 }
 
+void ShownFields::showFloat(ZamGadgetContainer* panel, const char* name, float value, int index) {
+  texts_[{name, index}] = showSpinFloatAsHeld(panel, name, value, index);
+}
+
+void ShownFields::showInt(ZamGadgetContainer* panel, const char* name, int value, int index) {
+  texts_[{name, index}] = showSpinIntAsHeld(panel, name, value, index);
+}
+
+bool ShownFields::edited(ZamGadgetContainer* panel, const char* name, int index) const {
+  const auto shown = texts_.find({name, index});
+  return shown == texts_.end() || spinText(panel, name, index) != shown->second;
+}
+
+void ShownFields::record(ZamGadgetContainer* panel, const char* name, int index) {
+  texts_[{name, index}] = spinText(panel, name, index);
+}
+
+void ShownFields::forget(const char* name, int index) { texts_.erase({name, index}); }
+
 void setUpFloatSpin(ZamGadgetContainer* panel, const char* name, double value, double increment, int index) {
   ZamNumberField* field = spinField(panel, name, index);
   if (field == nullptr) return;

@@ -5,7 +5,9 @@
 
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 
+#include <map>
 #include <string>
+#include <utility>
 
 class ZamGadgetContainer;
 class ZamNumberField;
@@ -34,6 +36,25 @@ std::string showSpinFloatAsHeld(ZamGadgetContainer* panel, const char* name, flo
 std::string showSpinIntAsHeld(ZamGadgetContainer* panel, const char* name, int value, int index = 0);
 // The field's text; empty when the panel has no such field.
 std::string spinText(ZamGadgetContainer* panel, const char* name, int index = 0);
+// The texts a step showed for a link's values, field by field. A field whose text is
+// still the one shown was not edited: the step writes nothing back from it, so that the
+// link's value stays as it is, to the last digit, whatever the field can show (a value out
+// of its bounds or beyond its decimals is shown as it is, never as a bound or rounded). A
+// field never shown this way counts as edited, and is read through its check.
+class ShownFields {
+ public:
+  void showFloat(ZamGadgetContainer* panel, const char* name, float value, int index = 0);
+  void showInt(ZamGadgetContainer* panel, const char* name, int value, int index = 0);
+  bool edited(ZamGadgetContainer* panel, const char* name, int index = 0) const;
+  // The field's text as it is now stands for the link's value: the link's value shown
+  // there, or the field's value just written to the link.
+  void record(ZamGadgetContainer* panel, const char* name, int index = 0);
+  // The field's text stands for no value of the link's: it counts as edited.
+  void forget(const char* name, int index = 0);
+
+ private:
+  std::map<std::pair<std::string, int>, std::string> texts_;
+};
 // A real field typed with "." and stepped by increment, showing value.
 void setUpFloatSpin(ZamGadgetContainer* panel, const char* name, double value, double increment, int index = 0);
 // Tells function (with data) each change of the field: its own callback (the text

@@ -22,9 +22,9 @@ void ChooseMethod::load(Link* link) {
   link_ = link;
   if (link_ != nullptr) {
     selectMethod(link_->method());
-    setSpinInt(this, "Affaiblissement", link_->maxLoss());
-    setSpinInt(this, "SignalBruit", link_->requiredSnr());
-    setSpinInt(this, "LargeurBande", link_->bandwidth());
+    shown_.showInt(this, "Affaiblissement", link_->maxLoss());
+    shown_.showInt(this, "SignalBruit", link_->requiredSnr());
+    shown_.showInt(this, "LargeurBande", link_->bandwidth());
     if (auto* reliability = dynamic_cast<ZamToggle*>(getObject("Fiabilite")))
       reliability->setState(link_->reliability() != 0);
   }
@@ -62,20 +62,29 @@ int ChooseMethod::apply() {
   if (link_ == nullptr) return 0;
   link_->setMethod(selectedMethod());
   if (link_->method() != kMethodLoss) {
-    bool error = false;
-    const int snr = checkSpinInt(this, "SignalBruit", kSnrMessage, error);
-    if (error) return -1;
-    link_->setRequiredSnr(snr);
-    const int bandwidth = checkSpinInt(this, "LargeurBande", kBandwidthMessage, -1, true);
-    if (bandwidth == -1) return -1;
-    link_->setBandwidth(bandwidth);
+    if (shown_.edited(this, "SignalBruit")) {
+      bool error = false;
+      const int snr = checkSpinInt(this, "SignalBruit", kSnrMessage, error);
+      if (error) return -1;
+      link_->setRequiredSnr(snr);
+      shown_.record(this, "SignalBruit");
+    }
+    if (shown_.edited(this, "LargeurBande")) {
+      const int bandwidth = checkSpinInt(this, "LargeurBande", kBandwidthMessage, -1, true);
+      if (bandwidth == -1) return -1;
+      link_->setBandwidth(bandwidth);
+      shown_.record(this, "LargeurBande");
+    }
     auto* reliability = dynamic_cast<ZamToggle*>(getObject("Fiabilite"));
     link_->setReliability(reliability != nullptr && reliability->getState() ? 1 : 0);
     return 0;
   }
-  const int loss = checkSpinInt(this, "Affaiblissement", kLossMessage, -1, true);
-  if (loss == -1) return -1;
-  link_->setMaxLoss(loss);
+  if (shown_.edited(this, "Affaiblissement")) {
+    const int loss = checkSpinInt(this, "Affaiblissement", kLossMessage, -1, true);
+    if (loss == -1) return -1;
+    link_->setMaxLoss(loss);
+    shown_.record(this, "Affaiblissement");
+  }
   link_->setReliability(0);
   return 0;
 }

@@ -58,6 +58,7 @@ void EditFreq::load(Link* link) {
   setUpFloatSpin(this, "FStep", 1.0, 0.1);
   if (link_ == nullptr) return;
   for (int i = 0; i < link_->frequencyCount() && i < kRowCount; ++i) setRowValue(i, link_->getFrequency(i));
+  shownRows_ = rows();
   redrawTable();
 }
 
@@ -104,6 +105,12 @@ void EditFreq::setRowValue(int row, float frequency_mhz) {
     item->setValue(frequency_mhz);
   else
     table_->set(kFrequencyColumn, std::uint16_t(row), new FrequencyItem(frequency_mhz));
+}
+
+std::vector<float> EditFreq::rows() const {
+  std::vector<float> values;
+  for (int row = 0; row < kRowCount; ++row) values.push_back(rowValue(row));
+  return values;
 }
 
 std::vector<float> EditFreq::listedFrequencies() const {
@@ -172,6 +179,8 @@ bool EditFreq::readFrequencyList(std::vector<float>& list) {
 
 int EditFreq::apply() {
   if (link_ == nullptr) return 0;
+  if (table_->getTextField() != nullptr) table_->callValidateEdition();
+  if (rows() == shownRows_ && !listedFrequencies().empty()) return 0;
   std::vector<float> list;
   if (!readFrequencyList(list)) return -1;
   link_->setFrequencyCount(int(list.size()));

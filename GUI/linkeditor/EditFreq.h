@@ -2,7 +2,9 @@
 // The last step of the link editor: the table of up to 39 frequencies (MHz), typed, filled
 // from a minimum, a maximum and a step, cleared, or imported from and exported to a
 // frequency plan file. The list is the run of rows from the first that hold a frequency;
-// leaving the step checks it, sorts it, drops repeated values and writes it to the link.
+// leaving the step checks it, sorts it, drops repeated values and writes it to the link,
+// once the rows are changed: a table left as the step showed it leaves the link's
+// frequencies as they are, to the last digit, whatever the table can show.
 
 #include "GUI/common/WizardStepPanel.h"
 #include "GUI/generated/GEditFreq.h"
@@ -21,7 +23,8 @@ class EditFreq : public GEditFreq, public WizardStepPanel {
   // Puts the table in its place, sets the fill fields, then shows the link's frequencies.
   void load(Link* link);
   // The list checked, sorted and freed of repeated values into the link: 0 when
-  // accepted, -1 when a frequency is out of range or the list is empty.
+  // accepted, -1 when a frequency is out of range or the list is empty. Rows that still
+  // hold what the step showed, and list a frequency, write nothing.
   int apply() override;
 
   void onExport(ZamGraphic* graphic) override;
@@ -43,6 +46,7 @@ class EditFreq : public GEditFreq, public WizardStepPanel {
 
  private:
   void makeTable();
+  std::vector<float> rows() const;
   // The list checked, sorted and freed of repeated values; false when refused.
   bool readFrequencyList(std::vector<float>& list);
   void showRows(const std::vector<float>& frequencies);
@@ -52,4 +56,6 @@ class EditFreq : public GEditFreq, public WizardStepPanel {
 
   Link* link_ = nullptr;
   Matrix* table_ = nullptr;
+  // The rows as the step showed the link's frequencies.
+  std::vector<float> shownRows_;
 };

@@ -55,8 +55,8 @@ void EditPropagParam::load(Link* link) {
 
 void EditPropagParam::showLink() {
   showMonthName(link_->month());
-  setSpinInt(this, "Month", link_->month(), kMonthField);
-  setSpinInt(this, "Year", link_->year());
+  shown_.showInt(this, "Month", link_->month(), kMonthField);
+  shown_.showInt(this, "Year", link_->year());
   auto* allHours = dynamic_cast<ZamToggle*>(getObject("24Hours"));
   if (allHours != nullptr) {
     allHours->setState(link_->hour() == kAllHours);
@@ -65,6 +65,8 @@ void EditPropagParam::showLink() {
   on24Hours(allHours);
   if (link_->hour() != kAllHours) setSpinInt(this, "Hour", link_->hour());
   setIR5Display(link_->ir5());
+  // The catalogue's value stands for no value of the link's own.
+  if (link_->ir5() != kNoLinkIr5) shown_.record(this, "IR5");
 }
 
 // A month without a catalogue value cannot take it: the toggle is then off and greyed,
@@ -81,7 +83,7 @@ void EditPropagParam::setIR5Display(int value) {
   const char* type = "";
   showingIr5_ = true;
   if (value != kNoLinkIr5) {
-    setSpinInt(this, "IR5", value);
+    showSpinIntAsHeld(this, "IR5", value);
   } else if (record != nullptr) {
     setSpinInt(this, "IR5", record->value());
     type = record->isPredicted() ? "IR5 pr\xE9vu" : "IR5 observ\xE9";
@@ -200,18 +202,31 @@ int EditPropagParam::checkIr5(bool show) {
 
 int EditPropagParam::apply() {
   if (link_ == nullptr) return 0;
-  const int month = checkMonth(true);
-  if (month == -1) return -1;
-  link_->setMonth(month);
-  const int year = checkYear(true);
-  if (year == -1) return -1;
-  link_->setYear(year);
+  if (shown_.edited(this, "Month", kMonthField)) {
+    const int month = checkMonth(true);
+    if (month == -1) return -1;
+    link_->setMonth(month);
+    shown_.record(this, "Month", kMonthField);
+  }
+  if (shown_.edited(this, "Year")) {
+    const int year = checkYear(true);
+    if (year == -1) return -1;
+    link_->setYear(year);
+    shown_.record(this, "Year");
+  }
   const int hour = checkHour(true);
   if (hour == -1) return -1;
   link_->setHour(hour);
-  const int ir5 = checkIr5(true);
-  if (ir5 == kIr5Refused) return -1;
-  link_->setIr5(ir5);
+  // The catalogue's value taken, even where it shows the same number, is a change.
+  if (shown_.edited(this, "IR5") || catalogueToggleUsable()) {
+    const int ir5 = checkIr5(true);
+    if (ir5 == kIr5Refused) return -1;
+    link_->setIr5(ir5);
+    if (ir5 == kNoLinkIr5)
+      shown_.forget("IR5");
+    else
+      shown_.record(this, "IR5");
+  }
   return 0;
 }
 

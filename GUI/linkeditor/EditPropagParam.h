@@ -4,6 +4,7 @@
 // month (its colour then tells whether the value was observed or predicted, and how old
 // a prediction is).
 
+#include "GUI/common/StepFields.h"
 #include "GUI/common/WizardStepPanel.h"
 #include "GUI/generated/GEditPropagParam.h"
 
@@ -19,8 +20,9 @@ class EditPropagParam : public GEditPropagParam, public WizardStepPanel {
 
   // Binds the fields' changes, then shows the link's values (none: the panel's own).
   void load(Link* link);
-  // Checks and writes month, year, hour and IR5 in turn: 0 when accepted, -1 at the
-  // first refusal (the values before it are written).
+  // Checks and writes month, year, hour and IR5 in turn, of the month, year and IR5 those
+  // the user changed (ShownFields): 0 when accepted, -1 at the first refusal (the values
+  // before it are written).
   int apply() override;
 
   void onUseBrakIR5(ZamGraphic* graphic) override;
@@ -57,4 +59,6 @@ class EditPropagParam : public GEditPropagParam, public WizardStepPanel {
   Link* link_ = nullptr;
   // Set while the panel itself shows an IR5: that one is not typed.
   bool showingIr5_ = false;
+  // The link's month, year and IR5 as shown; the IR5 only where the link holds its own.
+  ShownFields shown_;
 };

@@ -212,14 +212,14 @@ void EditStationER::showEnd() {
   const StationListNode* known = key.empty() ? nullptr : currentStationList().find(key);
   showStation(known != nullptr ? *known : station.station());
   if (auto* list = object<ComboBox>(this, "StationName")) list->setLabel(key.c_str(), true);
-  setFieldValue("Elev", station.minElevation());
+  shown_.showFloat(this, "Elev", station.minElevation());
   if (link_->method() != kMethodLoss) {
     choose("AntType", station.constantGain() != 0 ? 1 : 0);
     onChooseAntType(nullptr);
-    setSpinInt(this, "Gain", station.gain());
+    shown_.showInt(this, "Gain", station.gain());
     if (station.constantGain() == 0) showAntenna();
     if (transmitter_ != 0) {
-      setFieldValue("Puiss", station.power());
+      shown_.showFloat(this, "Puiss", station.power());
     } else if (auto* noise = object<ComboBox>(this, "NoiseType")) {
       const int category = station.noiseCategory();
       if (category >= 0 && category < int(std::size(kNoiseTypes))) noise->setLabel(kNoiseTypes[category], true);
@@ -231,7 +231,7 @@ void EditStationER::showAntenna() {
   const LinkStation& station = end();
   setFittedMessage(this, "AntTypeMsg", station.antenna().type().c_str());
   setFittedMessage(this, "AntNameMsg", station.antenna().name().c_str());
-  setFieldValue("OrientAntAngle", station.alpha());
+  shown_.showFloat(this, "OrientAntAngle", station.alpha());
   choose("OrientAntRef", station.orientation() % 2);
   if ((station.antenna().category() & 1) == 0) return;
   setGroundShown(true);

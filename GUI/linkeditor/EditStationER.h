@@ -3,12 +3,14 @@
 // station (chosen from the catalogue or typed as a bare position), its minimum
 // elevation and, for the signal-to-noise method, the antenna with its orientation or a
 // constant gain, the ground under an ITU-R antenna, and the transmitter's power or the
-// receiver's noise. Leaving the step checks every field and writes it to the link; of
-// the ground, only what the user changed (ShownGround).
+// receiver's noise. Leaving the step checks every field the user changed and writes it
+// to the link (ShownFields; the ground, ShownGround); a position that still reads as
+// shown leaves the link's own station as it is.
 //
 // Positions are typed as absolute values in the settings' unit (degrees and minutes
 // written as 12.30, or decimal degrees); "Sud" and "Ouest" make them negative.
 
+#include "GUI/common/StepFields.h"
 #include "GUI/common/WizardStepPanel.h"
 #include "GUI/generated/GEditStationER.h"
 #include "GUI/linkeditor/GroundChoices.h"
@@ -103,4 +105,6 @@ class EditStationER : public GEditStationER, public WizardStepPanel {
   bool groundShown_ = true;
   // The end's ground as the step showed it: what the user did not change stays the end's.
   ShownGround shownGround_;
+  // The end's elevation, orientation, gain and power as the step showed them, alike.
+  ShownFields shown_;
 };

@@ -123,8 +123,11 @@ const StationListNode* EditStationER::shownStation(double latitude, double longi
     return isAt(entry) ? &entry : nullptr;
   }
   const auto* list = dynamic_cast<const ComboBox*>(getObject("StationName"));
-  if (list == nullptr || list->ZamTextField::getLabel()[0] == '\0') return nullptr;
+  if (list == nullptr) return nullptr;
   const StationListNode& own = end().station();
+  // An unnamed position shows an empty list from the start: it stays the end's own, to
+  // the last digit, while it reads as shown.
+  if (list->ZamTextField::getLabel()[0] == '\0' && !makeSortKey(own, " ").empty()) return nullptr;
   return isAt(own) ? &own : nullptr;
 }
 
@@ -163,10 +166,13 @@ int EditStationER::apply() {
   const bool composedName = link_->hasName();
   if (readStation() != 0) return -1;
   if (composedName) link_->setName(link_->fullName());
-  const double elevation = readElevation(true);
-  if (elevation == -1.0) return -1;
   LinkStation& station = end();
-  station.setMinElevation(float(elevation));
+  if (shown_.edited(this, "Elev")) {
+    const double elevation = readElevation(true);
+    if (elevation == -1.0) return -1;
+    station.setMinElevation(float(elevation));
+    shown_.record(this, "Elev");
+  }
   if (link_->method() == kMethodLoss) return 0;
   if (applyAntenna() != 0) return -1;
   if (transmitter_ == 0) {
@@ -174,9 +180,12 @@ int EditStationER::apply() {
     if (noise >= 0) station.setNoiseCategory(noise);
     return 0;
   }
-  const double power = readPower(true);
-  if (power == -1.0) return -1;
-  station.setPower(float(power));
+  if (shown_.edited(this, "Puiss")) {
+    const double power = readPower(true);
+    if (power == -1.0) return -1;
+    station.setPower(float(power));
+    shown_.record(this, "Puiss");
+  }
   return 0;
 }
 
@@ -187,10 +196,13 @@ int EditStationER::applyAntenna() {
   const int kind = choiceOf("AntType");
   station.setConstantGain(kind);
   if (kind != 0) {
-    bool error = false;
-    const int gain = readGain(true, error);
-    if (error) return -1;
-    station.setGain(gain);
+    if (shown_.edited(this, "Gain")) {
+      bool error = false;
+      const int gain = readGain(true, error);
+      if (error) return -1;
+      station.setGain(gain);
+      shown_.record(this, "Gain");
+    }
     return 0;
   }
   if (labelOf(this, "AntTypeMsg").empty() && labelOf(this, "AntNameMsg").empty()) {
@@ -198,11 +210,15 @@ int EditStationER::applyAntenna() {
                    getFocus());
     return -1;
   }
-  const double angle = readOrientation(true);
-  if (angle == -1.0) return -1;
+  // An angle not edited stays the end's own; the reference chosen still tells its code.
+  if (shown_.edited(this, "OrientAntAngle")) {
+    const double angle = readOrientation(true);
+    if (angle == -1.0) return -1;
+    station.setAlpha(float(angle));
+    shown_.record(this, "OrientAntAngle");
+  }
   const int reference = choiceOf("OrientAntRef");
-  station.setOrientation(angle == 0.0 ? reference : reference + 2);
-  station.setAlpha(float(angle));
+  station.setOrientation(station.alpha() == 0.0f ? reference : reference + 2);
   if ((station.antenna().category() & 1) == 0) return 0;
   return applyGround();
 }

@@ -404,3 +404,21 @@ TEST(EditFreqTest, HomeAndEndInAnOpenCellMoveWithinItsText) {
     EXPECT_LE(row, 2);
   }
 }
+
+// A link whose frequencies the table cannot list (a first one of 0, which ends the list)
+// is refused for want of a frequency, as an empty table is, even left as shown.
+TEST(EditFreqTest, ALinkWithNoFrequencyTheTableListsIsRefusedLeftAsShown) {
+  GuiDisplay d;
+  Link link;
+  link.setFrequencyCount(2);
+  link.setFrequency(0, 0.0f);
+  link.setFrequency(1, 5.0f);
+  FreqStep s(d, &link);
+  EXPECT_EQ(s.cell(1, 1), "5.0 MHz");
+  std::string message;
+  GuiDisplay::answerMessage(message);
+  EXPECT_EQ(s.panel->apply(), -1);
+  EXPECT_EQ(message,
+            "Aucune fr\xE9quence n'a \xE9t\xE9 saisie, il est n\xE9"
+            "cessaire d'en saisir au moins une");
+}

@@ -355,3 +355,24 @@ TEST_F(EditPropagParamTest, AnIr5TypedAndLeftInAnyWayUnticksTheCataloguesAndStay
       expectIr5Shown(again.stepPanel(), false, typedIr5);
     }
 }
+
+// The catalogue's IR5 ticked where it shows the very number the link holds as its own is
+// taken as the catalogue's; unticked again, the number is the link's own once more.
+TEST_F(EditPropagParamTest, TheCataloguesIr5TickedOverTheSameOwnValueIsTheCataloguesThenOwnAgain) {
+  currentIR5Database().add(2020, 5, 40, 0);
+  Link link = catalogueMonth(2020, 5);
+  link.setIr5(40);
+  ParamStep s(d, &link);
+  ASSERT_FALSE(s.toggle("UseBrakIR5")->getState());
+  ASSERT_TRUE(s.toggle("UseBrakIR5")->isSensitive());
+  EXPECT_EQ(s.panel->apply(), 0);
+  EXPECT_EQ(link.ir5(), 40);
+  s.toggle("UseBrakIR5")->setState(true);
+  s.panel->onUseBrakIR5(nullptr);
+  EXPECT_EQ(s.panel->apply(), 0);
+  EXPECT_EQ(link.ir5(), kNoLinkIr5);
+  s.toggle("UseBrakIR5")->setState(false);
+  s.panel->onUseBrakIR5(nullptr);
+  EXPECT_EQ(s.panel->apply(), 0);
+  EXPECT_EQ(link.ir5(), 40);
+}

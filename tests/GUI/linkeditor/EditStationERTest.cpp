@@ -545,6 +545,36 @@ TEST(EditStationERTest, AStationUnknownToTheCatalogueStaysWhileItsPositionIsKept
   }
 }
 
+// An unnamed position stays the link's own, to the last digit, while it reads as the
+// step showed it; typed to another position, it is the position typed.
+TEST(EditStationERTest, AnUnnamedPositionStaysAsItIsWhileItReadsAsShown) {
+  struct Case {
+    int unit;
+    const char* field;
+    const char* typed;  // none: untouched
+    float latitude, longitude;
+  };
+  const Case cases[] = {
+      {0, "Latitude", nullptr, 45.123f, -2.3456f},   {0, "Latitude", "45.12", 45.123f, -2.3456f},
+      {0, "Latitude", "45.13", 45.13f, -2.35f},      {0, "Longitude", "2.34", 45.12f, -2.34f},
+      {1, "Latitude", nullptr, 45.123f, -2.3456f},   {1, "Latitude", "45.07", 45.123f, -2.3456f},
+      {1, "Latitude", "45.08", 45.1333333f, -2.35f}, {1, "Longitude", "2.20", 45.1166667f, -2.3333333f},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(std::string(row.field) + " " + (row.typed != nullptr ? row.typed : "untouched") + " unit " +
+                 std::to_string(row.unit));
+    GuiDisplay d;
+    Link link;
+    link.transmitter().setStation(StationListNode("", "", 45.123, -2.3456, 0));
+    StationStep s(d, &link, kTransmitter, row.unit);
+    EXPECT_EQ(s.listText("StationName"), "");
+    if (row.typed != nullptr) s.type(row.field, row.typed);
+    ASSERT_EQ(s.panel->apply(), 0);
+    EXPECT_EQ(link.transmitter().station().latitude(), row.latitude);
+    EXPECT_EQ(link.transmitter().station().longitude(), row.longitude);
+  }
+}
+
 // A position shows with its two decimals in either unit, so that 51.30 (51 degrees 30
 // minutes) never reads as 51.3; in degrees and minutes a position whose minutes round to
 // 60 shows the next degree, and the step takes what it shows as it stands: the station

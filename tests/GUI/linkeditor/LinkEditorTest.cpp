@@ -6,8 +6,11 @@
 #include "GUI/GuiDisplay.h"
 #include "GUI/LeastSize.h"
 #include "GUI/TypedKeys.h"
+#include "GUI/common/Matrix.h"
+#include "GUI/linkeditor/EditFreq.h"
 #include "model/Catalogues.h"
 #include "model/Link.h"
+#include "model/Settings.h"
 #include "model/StationListNode.h"
 #include "platform/ScratchDirectory.h"
 #include "zamvistra/display/views/ZamEvent.h"
@@ -368,4 +371,189 @@ TEST(LinkEditorTest, GroundConstantsNoFieldCanShowAreShownAsTheyAreAndValidatedU
       ASSERT_EQ(link.save(plat::SystemPath::fromText(path)), kLinkOk);
       EXPECT_TRUE(fileText(path) == before) << "the file holds " << groundsOf(link);
     }
+}
+
+namespace {
+
+// The text a step shows for one of the link's values: a number field (the spin box's
+// object index), or a row of the frequency table.
+std::string shownText(ZamGadgetContainer* step, const char* name, int index) {
+  if (auto* freq = dynamic_cast<EditFreq*>(step)) return freq->table()->getItem(1, std::uint16_t(index))->getLabel();
+  auto* box = dynamic_cast<ZamSpinBox*>(step->getObject(name));
+  auto* field = box != nullptr ? dynamic_cast<ZamNumberField*>(box->getObject(std::size_t(index))) : nullptr;
+  return field != nullptr ? field->getLabel() : "(none)";
+}
+
+// An end with a measured antenna, so that its orientation is shown and read.
+void measuredAntenna(LinkStation& end, int orientation, float alpha) {
+  end.setConstantGain(0);
+  end.setAntenna(Antenna(0,
+                         "Mesur\xE9"
+                         "e",
+                         "Dip\xF4le", 0));
+  end.setOrientation(orientation);
+  end.setAlpha(alpha);
+}
+
+}  // namespace
+
+// A link file holding a value that its step's number field cannot show (out of the
+// field's bounds, or beyond its decimals; the file's check limits only the width the
+// kernel reads): the step shows it as it is, and "Valider" with nothing typed leaves the
+// file as it was, byte for byte, in either unit of the positions.
+TEST(LinkEditorTest, ValuesNoFieldCanShowAreShownAsTheyAreAndValidatedUnchanged) {
+  loadCatalogues(builtFile("/data"));
+  using Set = void (*)(Link&);
+  const struct {
+    int step;
+    const char* field;
+    int index;  // the field in its spin box, or the table's row
+    Set set;
+    const char* shown;
+  } cases[] = {
+      {0, "SignalBruit", 0, [](Link& l) { l.setRequiredSnr(-50); }, "-50"},
+      {0, "LargeurBande", 0, [](Link& l) { l.setBandwidth(0); }, "0"},
+      {0, "LargeurBande", 0, [](Link& l) { l.setBandwidth(99999); }, "99999"},
+      {0, "Affaiblissement", 0,
+       [](Link& l) {
+         l.setMethod(kMethodLoss);
+         l.setMaxLoss(50);
+       },
+       "50"},
+      {1, "Month", 1, [](Link& l) { l.setMonth(13); }, "13"},
+      {1, "Month", 1, [](Link& l) { l.setMonth(0); }, "0"},
+      {1, "Year", 0, [](Link& l) { l.setYear(2500); }, "2500"},
+      {1, "IR5", 0, [](Link& l) { l.setIr5(300); }, "300"},
+      {1, "IR5", 0, [](Link& l) { l.setIr5(-5); }, "-5"},
+      {2, "Elev", 0, [](Link& l) { l.transmitter().setMinElevation(95.0f); }, "95"},
+      {2, "Elev", 0, [](Link& l) { l.transmitter().setMinElevation(-5.0f); }, "-5"},
+      {3, "Elev", 0, [](Link& l) { l.receiver().setMinElevation(0.05f); }, "0.05"},
+      {2, "Gain", 0, [](Link& l) { l.transmitter().setGain(20); }, "20"},
+      {3, "Gain", 0, [](Link& l) { l.receiver().setGain(-11); }, "-11"},
+      {2, "OrientAntAngle", 0, [](Link& l) { measuredAntenna(l.transmitter(), 2, -10.0f); }, "-10"},
+      {3, "OrientAntAngle", 0, [](Link& l) { measuredAntenna(l.receiver(), 3, 12.34f); }, "12.34"},
+      {2, "OrientAntAngle", 0, [](Link& l) { measuredAntenna(l.transmitter(), 2, 400.0f); }, "400"},
+      {2, "Puiss", 0, [](Link& l) { l.transmitter().setPower(5000.0f); }, "5000"},
+      {2, "Puiss", 0, [](Link& l) { l.transmitter().setPower(1.2345f); }, "1.2345"},
+      {2, "Puiss", 0, [](Link& l) { l.transmitter().setPower(0.0001f); }, "0.0001"},
+      {2, "Latitude", 0, [](Link& l) { l.transmitter().setStation(StationListNode("", "", 45.123, 2.0, 0)); }, nullptr},
+      {3, "Longitude", 0, [](Link& l) { l.receiver().setStation(StationListNode("", "", -10.0, -2.3456, 0)); },
+       nullptr},
+      {3, "Latitude", 0, [](Link& l) { l.receiver().setStation(StationListNode("", "", -0.001, 5.0, 0)); }, "0.00"},
+      {5, "Frequencies", 0, [](Link& l) { l.setFrequency(0, 7.05f); }, "7.1 MHz"},
+      {5, "Frequencies", 1,
+       [](Link& l) {
+         l.setFrequencyCount(3);
+         l.setFrequency(0, 5.0f);
+         l.setFrequency(1, 0.0f);
+         l.setFrequency(2, 7.0f);
+       },
+       ""},
+      {5, "Frequencies", 0,
+       [](Link& l) {
+         l.setFrequencyCount(2);
+         l.setFrequency(0, 10.0f);
+         l.setFrequency(1, 5.0f);
+       },
+       "10.0 MHz"},
+      {5, "Frequencies", 2, [](Link& l) { l.setFrequency(2, 45.0f); }, "45.0 MHz"},
+  };
+  struct KeptUnit {
+    ~KeptUnit() { theSettings().angleUnit = unit; }
+    int unit = theSettings().angleUnit;
+  } keptUnit;
+  ScratchDirectory scratch;
+  const std::string path = scratch.file("propre.lsn");
+  for (int unit : {0, 1})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "step " << c.step << ", " << c.field << " " << c.index << ", unit " << unit);
+      GuiDisplay d;
+      theSettings().angleUnit = unit;
+      {
+        Link earlier;
+        earlier.setMethod(kMethodSnr);
+        earlier.setName("Essai");
+        earlier.setMonth(6);
+        earlier.setYear(2020);
+        earlier.setIr5(50);
+        earlier.transmitter().setStation(StationListNode("Ouest", "", 0.0, 0.0, 0));
+        earlier.receiver().setStation(StationListNode("Est", "", 0.0, 5.0, 0));
+        for (LinkStation* end : {&earlier.transmitter(), &earlier.receiver()}) {
+          end->setConstantGain(1);
+          end->setGain(3);
+        }
+        c.set(earlier);
+        ASSERT_EQ(earlier.save(plat::SystemPath::fromText(path)), kLinkOk);
+      }
+      const std::string before = fileText(path);
+      Link link;
+      ASSERT_EQ(link.load(plat::SystemPath::fromText(path)), kLinkOk);
+      HelpRecordingLinkEditor editor(d.display.get(), &link, c.step, 1);
+      editor.show();
+      ZamView::showPendingViews();
+      ZamDispatchPending();
+      if (c.shown != nullptr) {
+        EXPECT_EQ(shownText(editor.stepPanel(), c.field, c.index), c.shown);
+      }
+      editor.onTerminate(nullptr);
+      EXPECT_EQ(editor.getResult(), LinkEditor::kValidated);
+      ASSERT_EQ(link.save(plat::SystemPath::fromText(path)), kLinkOk);
+      EXPECT_TRUE(fileText(path) == before);
+    }
+}
+
+// A field changed and written while a later field was refused, then typed back to the
+// link's value as the step first showed it, is read again through its check: the value
+// written stands for the link's, and the earlier text no longer does.
+TEST(LinkEditorTest, AValueTypedBackToTheOneFirstShownAfterARefusalIsCheckedAgain) {
+  loadCatalogues(builtFile("/data"));
+  using Set = void (*)(Link&);
+  const struct {
+    int step;
+    Set set;
+    const char* field;
+    int index;
+    const char *shown, *typed;
+    const char *later, *refused, *accepted;
+    const char *refusal, *message;
+  } cases[] = {
+      {0, [](Link& l) { l.setRequiredSnr(-50); }, "SignalBruit", 0, "-50", "10", "LargeurBande", "0", "3000",
+       " La largeur de bande doit \xEAtre un entier compris entre 1 et 10000",
+       " Le signal sur bruit doit \xEAtre un entier compris entre -12 et 88"},
+      {1, [](Link& l) { l.setMonth(13); }, "Month", 1, "13", "6", "Year", "1800", "2020",
+       " L'ann\xE9"
+       "e doit \xEAtre un entier compris entre 1900 et 2100",
+       " Le mois doit \xEAtre un entier compris entre 1 et 12"},
+      {2, [](Link& l) { l.transmitter().setMinElevation(95.0f); }, "Elev", 0, "95", "10", "Puiss", "0", "1",
+       "La puissance doit \xEAtre comprise entre 0.001 et 2000.000 kW",
+       "L'\xE9l\xE9vation doit \xEAtre comprise entre 0.00 et 90.00 deg"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    GuiDisplay d;
+    Link link;
+    link.setMethod(kMethodSnr);
+    link.setIr5(50);
+    link.transmitter().setConstantGain(1);
+    c.set(link);
+    HelpRecordingLinkEditor editor(d.display.get(), &link, c.step, 1);
+    ZamGadgetContainer* step = editor.stepPanel();
+    ASSERT_EQ(shownText(step, c.field, c.index), c.shown);
+    const auto type = [step](const char* name, int index, const char* text) {
+      dynamic_cast<ZamNumberField*>(dynamic_cast<ZamSpinBox*>(step->getObject(name))->getObject(std::size_t(index)))
+          ->setLabel(text, false);
+    };
+    type(c.field, c.index, c.typed);
+    type(c.later, 0, c.refused);
+    std::string message;
+    GuiDisplay::answerMessage(message);
+    editor.onTerminate(nullptr);
+    EXPECT_EQ(message, c.refusal);
+    type(c.field, c.index, c.shown);
+    type(c.later, 0, c.accepted);
+    GuiDisplay::answerMessage(message);
+    editor.onTerminate(nullptr);
+    EXPECT_EQ(message, c.message);
+    EXPECT_NE(editor.getResult(), LinkEditor::kValidated);
+  }
 }
