@@ -246,16 +246,20 @@ TEST(ParamTableTest, AValueStillBeingTypedPassesItsCheckWhenApplied) {
 }
 
 // A text that is no number, typed in a value and left by Return, by an arrow, by a click in
-// another cell or by the step's way out (apply), is refused with the value's own message
+// another cell or in the table below its rows, or by the step's way out (apply), is refused with the value's own message
 // naming it: the cell keeps the value it had (5, typed before, not the antenna's 2.5 and
 // never 0, which lies in the gain's bounds and would pass), the antenna is left alone, and
 // the cell opens again on its value, all of it selected, so that the next key replaces it.
 TEST(ParamTableTest, ATextThatIsNoNumberIsRefusedWithItsValuesMessageHoweverItsCellIsLeft) {
-  enum Leave { kReturn, kDown, kClick, kApply };
+  enum Leave { kReturn, kDown, kClick, kClickBelow, kApply };
   const struct {
     const char* name;
     Leave leave;
-  } ways[] = {{"Return", kReturn}, {"Down", kDown}, {"a click in another value", kClick}, {"applied", kApply}};
+  } ways[] = {{"Return", kReturn},
+              {"Down", kDown},
+              {"a click in another value", kClick},
+              {"a click in the table below its rows", kClickBelow},
+              {"applied", kApply}};
   for (const char* typed : {"abc", "1e", "-", "12abc", "1e39"})
     for (const auto& way : ways) {
       SCOPED_TRACE(testing::Message() << "\"" << typed << "\" left by " << way.name);
@@ -279,13 +283,15 @@ TEST(ParamTableTest, ATextThatIsNoNumberIsRefusedWithItsValuesMessageHoweverItsC
         if (way.leave == kReturn || way.leave == kDown) {
           key.detail = way.leave == kReturn ? ZamKeyReturn : ZamKeyDownArrow;
           p.table->handleEvent(key);
-        } else if (way.leave == kClick) {
+        } else if (way.leave == kClick || way.leave == kClickBelow) {
           ZamRect other;
           ASSERT_TRUE(p.table->cellBBox(ParamTable::kValue, 3, other, nullptr));
           ZamEvent press;
           press.type = ZamButtonDown;
           press.detail = ZamLeftButton;
           press.x = other.x + 10, press.y = other.y + std::int32_t(other.height / 2);
+          // Under the last row, in the table's empty white.
+          if (way.leave == kClickBelow) press.y += 3 * std::int32_t(other.height);
           p.table->handleEvent(press);
         } else {
           EXPECT_EQ(p.table->apply(a.get()), -1);

@@ -30,7 +30,7 @@ struct LookSetting {
 
 // Virtual keys of the window system.
 enum : int { kVkReturn = 0x0D, kVkAlt = 0x12, kVkEscape = 0x1B, kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27 };
-enum : int { kVkDown = 0x28, kVkF10 = 0x79 };
+enum : int { kVkSpace = 0x20, kVkDown = 0x28, kVkF10 = 0x79 };
 
 struct MenuPanel : LookSetting, GadgetPanel {
   // Wide enough for five titles.

@@ -179,6 +179,7 @@ void ZamIMessageDialog::setBackground(ZamColor* color) {
 }
 
 void ZamIMessageDialog::show() {
+  escapePressed_ = false;
   int look = getDisplay()->getLookNumber();
   if (!lookApplied_ || look != lookNumber_) {
     lookNumber_ = look;
@@ -231,13 +232,18 @@ ZamBitmap* ZamIMessageDialog::getIcon(ZamDisplay* display, const char* name) {
 }
 
 bool ZamIMessageDialog::handleKeyDown(ZamEvent& event) {
-  if (event.detail == kEscapeKey) return true;
+  if (event.detail == kEscapeKey) {
+    escapePressed_ = true;
+    return true;
+  }
   return ZamDialog::handleKeyDown(event);
 }
 
 bool ZamIMessageDialog::handleKeyUp(ZamEvent& event) {
   if (event.detail == kEscapeKey) {
-    cancel();
+    const bool pressedHere = escapePressed_;
+    escapePressed_ = false;
+    if (pressedHere) cancel();
     return true;
   }
   return ZamDialog::handleKeyUp(event);

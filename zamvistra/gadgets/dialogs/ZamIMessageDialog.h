@@ -3,7 +3,7 @@
 // the buttons "apply" and "cancel" and a separator "line" (each may be
 // missing). It grows with its message, whose long lines it breaks as the
 // platform's box does to stay on the screen, keeps a lone button centred, follows
-// the current look and closes as cancelled on Escape. Its icon is
+// the current look and closes as cancelled on Escape (pressed in it). Its icon is
 // "question"; derived dialogs set "warning" or "error" in changeLook.
 #pragma once
 
@@ -67,6 +67,9 @@ class ZamIMessageDialog : public ZamDialog {
   std::uint32_t extraHeight_ = 0;
   int lookNumber_ = -1;
   bool lookApplied_ = false;
+  // Escape was pressed in the box: its release cancels. The release of an Escape pressed
+  // elsewhere (its press answered or closed another window) cancels nothing.
+  bool escapePressed_ = false;
   // The background kept while the "windows" look is applied.
   ZamColor* savedBackground_ = nullptr;
 };

@@ -15,11 +15,13 @@ bool ZamComboBox::handleEvent(ZamEvent& event) {
       if (arrows && getCount() > 0) return true;
       if (event.detail == ZamKeyTab) return false;
       if (event.detail == ' ' && !isEditable()) {
-        open(event);
+        if (spacePressed_) open(event);
+        spacePressed_ = false;
         return true;
       }
       break;
     case ZamKeyDown:
+      if (event.detail == ' ' && !isEditable()) spacePressed_ = true;
       if (arrows && getCount() > 0) {
         step(event.detail == ZamKeyDownArrow);
         return true;
@@ -41,10 +43,12 @@ bool ZamComboBox::handleEvent(ZamEvent& event) {
       if (!ZamAbstractMenu::rectHolds(textArea(getTransformer()), ZamPoint{event.x, event.y})) return true;
       break;
     case ZamFocusIn:
+      spacePressed_ = false;
       setFocusFlag(true);
       ZamTextField::handleEvent(event);
       return true;
     case ZamFocusOut:
+      spacePressed_ = false;
       ZamTextField::handleEvent(event);
       setFocusFlag(false);
       reDraw();

@@ -1,5 +1,5 @@
-// The option menu's dialogue: keys act when released, a press opens the
-// list.
+// The option menu's dialogue: keys act when released (pressed in the gadget),
+// a press opens the list.
 #include "zamvistra/menus/internal/ZamOptionMenu.h"
 
 #include "zamvistra/display/views/ZamEvent.h"
@@ -7,18 +7,34 @@
 #include "zamvistra/menus/internal/ZamOptionDropDown.h"
 #include "zamvistra/menus/looks/ZamWindowsOptionMenuLFHandler.h"
 
+namespace {
+
+// The bit of a key that acts on its release; 0 for the others.
+std::uint8_t keyBit(std::uint16_t key) {
+  return key == ' ' ? 1 : key == ZamKeyDownArrow ? 2 : key == ZamKeyUpArrow ? 4 : 0;
+}
+
+}  // namespace
+
 bool ZamOptionMenu::handleEvent(ZamEvent& event) {
   switch (event.type) {
-    case ZamKeyUp:
+    case ZamKeyDown:
+      pressedKeys_ = std::uint8_t(pressedKeys_ | keyBit(event.detail));
+      return false;
+    case ZamKeyUp: {
+      const std::uint8_t bit = keyBit(event.detail);
+      const bool pressedHere = (pressedKeys_ & bit) != 0;
+      pressedKeys_ = std::uint8_t(pressedKeys_ & ~bit);
       if (event.detail == ' ') {
-        open(event);
+        if (pressedHere) open(event);
         return true;
       }
       if (event.detail == ZamKeyDownArrow || event.detail == ZamKeyUpArrow) {
-        step(event.detail == ZamKeyDownArrow);
+        if (pressedHere) step(event.detail == ZamKeyDownArrow);
         return true;
       }
       return false;
+    }
     case ZamButtonDown:
       open(event);
       return true;
@@ -27,6 +43,7 @@ bool ZamOptionMenu::handleEvent(ZamEvent& event) {
       return true;
     case ZamFocusIn:
     case ZamFocusOut:
+      pressedKeys_ = 0;
       setFocusFlag(event.type == ZamFocusIn);
       reDraw();
       return true;

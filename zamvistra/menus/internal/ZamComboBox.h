@@ -2,7 +2,7 @@
 // labels that drops down under it. Choosing a label writes it into the
 // field; Up and Down step through the labels. An editable combo box also
 // takes typed text; a read-only one is a pure chooser that opens on any
-// press.
+// press, and on the release of Space pressed in it.
 #pragma once
 
 #include "zamvistra/gadgets/fields/ZamTextField.h"
@@ -73,4 +73,8 @@ class ZamComboBox : public ZamDropDownGadget<ZamTextField> {
   void readContents(ZamInputFile& input);
   bool opensAt(const ZamEvent& event) const;
   void open(const ZamEvent& event);
+
+  // Space was pressed in the read-only box: its release opens the list. The release of a
+  // Space pressed elsewhere (whose press answered a box) opens nothing.
+  bool spacePressed_ = false;
 };

@@ -2,7 +2,7 @@
 // a drop-down arrow at its right end. A press opens the list under it;
 // the label chosen there becomes the selection and fires the gadget's
 // action. Space opens the list from the keyboard, Up and Down step the
-// selection.
+// selection, each on its release when it was pressed in the gadget.
 #pragma once
 
 #include "zamvistra/gadgets/ZamGadget.h"
@@ -61,4 +61,8 @@ class ZamOptionMenu : public ZamDropDownGadget<ZamGadget> {
   void step(bool forward);
 
   std::uint16_t selected_ = kNoItem;
+  // Space, Down and Up pressed in the gadget and not yet released, a bit each: a key acts on
+  // its release, and the release of one pressed elsewhere (whose press answered a box, or
+  // went to the gadget that had the keyboard then) does nothing here.
+  std::uint8_t pressedKeys_ = 0;
 };

@@ -28,6 +28,9 @@ bool ZamMatrix::pointerPressed(ZamEvent& event) {
       return textField_->handleEvent(event);
     }
     callValidateEdition();
+    // A check that refused the text has a cell open again: the press that asked for the
+    // commit is spent on it, where a second look would commit the text put back.
+    if (textField_ != nullptr) return true;
     return handleCellEvent(event);
   }
   if (!inCell || !isItemSensitive(column, row)) return true;

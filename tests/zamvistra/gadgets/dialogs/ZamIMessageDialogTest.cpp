@@ -82,6 +82,22 @@ TEST(ZamIMessageDialogTest, EscapeCancelsAndReturnPressesApply) {
   EXPECT_TRUE(dialog.get());
 }
 
+// Escape cancels the box on its release when it was pressed there; the release of an Escape
+// whose press went elsewhere (it answered or closed the window before the box came) leaves
+// the box waiting for its answer.
+TEST(ZamIMessageDialogTest, OnlyAnEscapePressedInTheBoxCancelsIt) {
+  DialogDisplay d;
+  ZamIMessageDialog dialog(d.display.get(), "Continuer ?", nullptr, true);
+  ZamModalScript::pushApply([&](ZamView*) {
+    ZamEvent up = DialogDisplay::keyEvent(ZamKeyUp, ZamDialog::kEscapeKey, 0);
+    dialog.handleInput(up);
+    EXPECT_TRUE(dialog.isViewable()) << "the release of an Escape pressed elsewhere closed the box";
+    DialogDisplay::key(&dialog, ZamDialog::kEscapeKey);
+  });
+  EXPECT_FALSE(dialog.get());
+  EXPECT_TRUE(dialog.isCanceled());
+}
+
 TEST(ZamIMessageDialogTest, TheLookIsAppliedAgainAfterASwitchAndTheBackgroundRestored) {
   DialogDisplay d;
   d.useLook(2);

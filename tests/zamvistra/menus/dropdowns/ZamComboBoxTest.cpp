@@ -1,6 +1,7 @@
 #include "zamvistra/menus/internal/ZamComboBox.h"
 
 #include "zamvistra/display/PropertyRoundTrip.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/GadgetBoard.h"
 #include "zamvistra/menus/MenuPanel.h"
 
@@ -78,6 +79,24 @@ TEST(ZamComboBoxTest, AnEditableBoxOpensOnlyFromItsArrowAReadOnlyOneFromAnywhere
     EXPECT_STREQ(p.combo->getLabel(), "Autre");
     EXPECT_TRUE(p.texts.empty());
   }
+}
+
+// A read-only box opens on the release of Space pressed in it; the release of a Space whose
+// press went elsewhere (it answered a box that was over the panel) leaves the list closed.
+TEST(ZamComboBoxTest, OnlyASpacePressedInAReadOnlyBoxOpensItsList) {
+  ComboPanel p(false);
+  p.panel->setFocus(p.combo, false);
+  ZamEvent release;
+  release.type = ZamKeyUp;
+  release.detail = ' ';
+  p.combo->handleEvent(release);
+  EXPECT_FALSE(p.combo->getDropDown()->isMapped()) << "the release of a Space pressed elsewhere opened the list";
+  p.type(kVkSpace);
+  EXPECT_TRUE(p.combo->getDropDown()->isMapped()) << "Space typed in the box left the list closed";
+  p.type(kVkEscape);
+  EXPECT_FALSE(p.combo->getDropDown()->isMapped());
+  EXPECT_STREQ(p.combo->getLabel(), "Autre");
+  EXPECT_TRUE(p.texts.empty());
 }
 
 TEST(ZamComboBoxTest, ChoosingALabelWritesItAndChoosingItAgainStillTellsTheCallbacks) {

@@ -4,6 +4,7 @@
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/values/ZamValueInterface.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/GadgetBoard.h"
 #include "zamvistra/gadgets/ZamGadgetInteractor.h"
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"
@@ -72,6 +73,39 @@ TEST(ZamOptionMenuTest, TheArrowsStepWithWrapAroundAndFireTheActionEachTime) {
   p.type(kVkUp);
   EXPECT_EQ(p.changes, (std::vector<int>{3, 0, 1, 0}));
   EXPECT_FALSE(p.option->getDropDown()->isMapped());
+}
+
+// Space, Down and Up act on their release only when they were pressed in the gadget: the
+// release of one whose press went elsewhere (it answered a box that was over the panel)
+// neither opens the list nor steps the selection.
+TEST(ZamOptionMenuTest, OnlyAKeyPressedInTheGadgetActsOnItsRelease) {
+  const struct {
+    const char* name;
+    int key;
+    std::uint16_t detail;  // the key as the gadget gets it
+    bool opens;
+    int selected;  // after the key typed whole, from 1
+  } keys[] = {{"Space", kVkSpace, ' ', true, 1},
+              {"Down", kVkDown, ZamKeyDownArrow, false, 2},
+              {"Up", kVkUp, ZamKeyUpArrow, false, 0}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.name);
+    OptionPanel p;
+    p.option->setSelected(1, false);
+    p.panel->setFocus(p.option, false);
+    ZamEvent release;
+    release.type = ZamKeyUp;
+    release.detail = k.detail;
+    p.option->handleEvent(release);
+    EXPECT_FALSE(p.option->getDropDown()->isMapped()) << "the list opened";
+    EXPECT_EQ(p.option->getSelected(), 1) << "the selection moved";
+    EXPECT_TRUE(p.changes.empty());
+    p.type(k.key);
+    EXPECT_EQ(p.option->getDropDown()->isMapped(), k.opens);
+    EXPECT_EQ(p.option->getSelected(), k.selected);
+    if (k.opens) p.type(kVkEscape);
+    EXPECT_FALSE(p.option->getDropDown()->isMapped());
+  }
 }
 
 TEST(ZamOptionMenuTest, AQuickClickLeavesTheListOpenAndAPressDragReleaseChooses) {
